@@ -1,0 +1,60 @@
+# The two commands: `make run` and `make test`. Both install what is missing first.
+HOST  := build/host
+WIN   := build/win32
+FUZZ  := build/fuzz
+BENCH := build/bench
+JOBS  ?= $(shell nproc)
+FUZZ_SECONDS ?= 10
+CMAKE_GEN := -G Ninja
+
+.PHONY: all deps host win32 test test-host test-win32 run fuzz fuzz-build bench clean
+
+all: win32
+
+deps:
+	@scripts/install-deps.sh
+
+$(HOST)/build.ninja: | deps
+	cmake -S . -B $(HOST) $(CMAKE_GEN)
+
+host: $(HOST)/build.ninja
+	cmake --build $(HOST) -j $(JOBS)
+
+$(WIN)/build.ninja: | deps
+	cmake -S . -B $(WIN) $(CMAKE_GEN) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake \
+	  -DQUEN_HOST_TOOLS_DIR=$(CURDIR)/$(HOST)/tools
+
+win32: host $(WIN)/build.ninja
+	cmake --build $(WIN) -j $(JOBS)
+
+test-host: host
+	ctest --test-dir $(HOST) --output-on-failure -j $(JOBS)
+
+test-win32: win32
+	scripts/with-display.sh scripts/win32-tests.sh $(WIN)
+
+$(FUZZ)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(CMAKE_GEN) -DQUEN_FUZZ=ON -DQUEN_SANITIZE=OFF
+
+fuzz-build: $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+
+# A short fuzzing run of every decoder and parser; FUZZ_SECONDS=600 for a long one.
+fuzz: fuzz-build
+	scripts/run-fuzzers.sh $(FUZZ)/fuzzers $(FUZZ_SECONDS)
+
+test: test-host test-win32 fuzz
+
+run: win32
+	scripts/run-game.sh $(WIN)/Quenlore.exe
+
+$(BENCH)/build.ninja: | deps
+	cmake -S . -B $(BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUEN_SANITIZE=OFF -DQUEN_BENCHMARKS=ON
+
+# Benchmarks run on demand only.
+bench: $(BENCH)/build.ninja
+	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
+	@for b in $(BENCH)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,4 @@
+#include "cards/card_size.h"
+
+int CardWidth = 120;
+int CardHeight = 172;

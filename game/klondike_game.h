@@ -1,0 +1,60 @@
+// The thirteen piles of Klondike and the state of the game under way.
+#pragma once
+
+#include <cstdint>
+
+#include "cards/card.h"
+#include "cards/card_region.h"
+
+enum PileId {
+  kStockId = 1,
+  kWasteId = 2,
+  kFirstFoundationId = 4,  // 4 .. 7
+  kFirstTableauId = 10,    // 10 .. 16
+};
+constexpr int kFoundations = 4;
+constexpr int kTableauPiles = 7;
+
+struct KlondikeGame {
+  CardRegion* stock = nullptr;  // the regions are owned by the table
+  CardRegion* waste = nullptr;
+  CardRegion* foundations[kFoundations] = {};
+  CardRegion* tableau[kTableauPiles] = {};
+  CardStack fullWaste;  // every turned card not yet played, in turning order
+  int32_t wasteShown = 0;
+  int32_t score = 0;
+  int32_t passCount = 0;
+  int32_t passLimit = 0;
+  uint32_t elapsedSeconds = 0;
+  int32_t clockRunning = 0;
+  uint8_t gameUnderWay = 0;
+  uint8_t singleCardWaived = 0;
+  int32_t moveSource = 0;
+  int32_t lastDealMode = 0;
+};
+
+// The program's one game.
+extern KlondikeGame game;
+
+// The callbacks the piles carry; the move rules, stock and end-of-game code
+// provide them. A null entry leaves the region's slot empty.
+struct PileCallbacks {
+  MouseFn stockClick;
+  MouseFn recordMoveSource;
+  MouseFn tableauPress;
+  MouseFn toFoundation;
+  CanDragFn tableauDragRule;
+  CanDropFn tableauDropRule;
+  CanDropFn foundationDropRule;
+  CardsRemovedFn wasteCardsRemoved;
+  CardsAddedFn winCheck;
+};
+extern const PileCallbacks kKlondikeCallbacks;
+
+void CreatePiles();
+void LayOutPiles();
+void NewDeal();
+// The pile of a game id (1, 2, 4-7, 10-16), or null for any other number.
+CardRegion* PileOfId(int id);
+// Forgets the piles and returns every field to its start value (tests).
+void ResetGame();
