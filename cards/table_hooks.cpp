@@ -4,8 +4,9 @@ namespace {
 
 void NoPicture(RasterSurface&, int, int, int, int, int) {}
 void NoSound() {}
+void NoGraphics() {}
 
-TableHooks current = {NoPicture, NoSound};
+TableHooks current = {NoPicture, NoSound, NoGraphics};
 
 }  // namespace
 
@@ -14,4 +15,5 @@ const TableHooks& TableServices() { return current; }
 void InstallTableHooks(const TableHooks& hooks) {
   current.drawCardPicture = hooks.drawCardPicture ? hooks.drawCardPicture : NoPicture;
   current.playCardSound = hooks.playCardSound ? hooks.playCardSound : NoSound;
+  current.initCardGraphics = hooks.initCardGraphics ? hooks.initCardGraphics : NoGraphics;
 }

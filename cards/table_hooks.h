@@ -8,6 +8,8 @@ struct TableHooks {
   void (*drawCardPicture)(RasterSurface& surface, int x, int y, int width, int height, int picture);
   // Plays the card sound (when sound is on).
   void (*playCardSound)();
+  // Start-up of the card graphics, once, before the first table window exists.
+  void (*initCardGraphics)();
 };
 
 const TableHooks& TableServices();
