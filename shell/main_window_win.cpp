@@ -104,10 +104,11 @@ void LayOutMainWindow() {
   LayOutPiles();
   HWND tableWindow = static_cast<HWND>(table.window);
   if (tableWindow) {
-    if (leaderboardView)
-      MoveWindow(tableWindow, 0, 0, 0, 0, TRUE);
-    else
-      MoveWindow(tableWindow, 0, 0, width, height, TRUE);
+    const int tableWidth = leaderboardView ? 0 : width, tableHeight = leaderboardView ? 0 : height;
+    MoveWindow(tableWindow, 0, 0, tableWidth, tableHeight, TRUE);
+    // A move to the same size sends no size message, and the piles would keep the
+    // uncentred places the pile layout just gave them.
+    table.OnSize(tableWidth, tableHeight);
     table.Repaint();
   }
 }
