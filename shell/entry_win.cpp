@@ -4,6 +4,9 @@
 #include <objbase.h>
 
 #include "cards/shared_random.h"
+#include "cards/table_hooks.h"
+#include "graphics/pictures/card_graphics_win.h"
+#include "graphics/pictures/card_pictures.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "platform/win32/window_system_win.h"
@@ -56,6 +59,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   appInstance = instance;
   CoInitialize(nullptr);
   InstallWin32WindowSystem();
+  InstallTableHooks({DrawCardPicture, nullptr, InitCardGraphics});
   SeedRandom(GetTickCount());  // the table's own seeding at construction
   BecomeDpiAware();
   LoadInitialTexts(instance);
