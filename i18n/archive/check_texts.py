@@ -169,7 +169,9 @@ def check(path):
     if len(sections) != 3 + len(LANGUAGES) + 1:
         report.add(path, f"{len(sections)} sections, expected header, 2 licences, "
                          f"{len(LANGUAGES)} languages and the closing line")
-        return report
+        if len(sections) < 3 + ENGLISH + 2:
+            return report
+        # Go on with the languages present, so a partial file is still reviewed.
     header, licences, languages, closing = (
         sections[0], sections[1:3], sections[3:-1], sections[-1])
 
@@ -215,7 +217,7 @@ def check(path):
             report.add(where, f"unexpected identifiers {extra}")
         parsed.append(texts)
 
-    english = parsed[ENGLISH]
+    english = parsed[ENGLISH] if len(parsed) > ENGLISH else {}
     for slot, texts in enumerate(parsed):
         if slot == ENGLISH:
             continue
