@@ -130,6 +130,22 @@ def check_text(ident, text, english, at, report):
         report.add(at, "leading blank")
 
 
+# Controls that share one dialog, and so one set of Alt+letter accelerators.
+OPTIONS_DIALOG_IDS = range(51003, 51012)
+
+
+def accelerator(text):
+    position = text.find("&")
+    return text[position + 1].lower() if 0 <= position < len(text) - 1 else None
+
+
+def accelerator_clashes(texts):
+    """Pairs of Options dialog ids whose captions use the same letter."""
+    letters = {i: accelerator(texts.get(i, "")) for i in OPTIONS_DIALOG_IDS}
+    return {(a, b) for a in OPTIONS_DIALOG_IDS for b in OPTIONS_DIALOG_IDS
+            if a < b and letters[a] and letters[a] == letters[b]}
+
+
 def check(path):
     report = Report()
     with open(path, "rb") as f:
@@ -221,6 +237,10 @@ def check(path):
     for slot, texts in enumerate(parsed):
         if slot == ENGLISH:
             continue
+        # English itself has "&Draw One" and "&Draw Three"; only new clashes count.
+        for a, b in sorted(accelerator_clashes(texts) - accelerator_clashes(english)):
+            report.add(f"slot {slot} ({LANGUAGES[slot][0]})",
+                       f"ids {a} and {b} share an accelerator letter")
         for ident in EXPECTED_IDS:
             if ident in texts and ident in english:
                 check_text(ident, texts[ident], english[ident],
