@@ -69,10 +69,10 @@ class Report:
         self.problems.append(f"{where}: {message}")
 
 
-def parse_entries(lines, where, report):
+def parse_entries(lines, first_line, where, report):
     """Returns (texts by id, info values, group lines seen) of one section."""
     texts, info, groups = {}, {}, []
-    for number, line in enumerate(lines, 1):
+    for number, line in enumerate(lines, first_line):
         at = f"{where}, line {number}"
         if line == "":
             continue
@@ -112,6 +112,9 @@ def check_text(ident, text, english, at, report):
     elif [p for p in placeholders(text) if p.startswith("%")] != \
             [p for p in placeholders(english) if p.startswith("%")]:
         report.add(at, "format placeholders are in a different order than in English")
+    if any(p.startswith("%") for p in placeholders(english)) and \
+            "%" in PLACEHOLDER.sub("", text):
+        report.add(at, "stray '%' in a format text (write '%%')")
     if shortcut_hint(text) != shortcut_hint(english):
         report.add(at, f"shortcut hint {shortcut_hint(text)!r} differs from English "
                        f"{shortcut_hint(english)!r}")
@@ -217,7 +220,7 @@ def check(path):
         expected_name = f"{english_name}\t{native_name}"
         if section["name"] != expected_name:
             report.add(where, f"name {section['name']!r}, expected {expected_name!r}")
-        texts, info, groups = parse_entries(section["lines"], where, report)
+        texts, info, groups = parse_entries(section["lines"], section["line"] + 1, where, report)
         for key in INFO_KEYS:
             if key not in info:
                 report.add(where, f"informational line {key} missing")
