@@ -4,8 +4,9 @@ namespace {
 
 void NoStatusText() {}
 void NoUndoEnabled(bool) {}
+void NoCardSound() {}
 
-ShellHooks current = {NoStatusText, NoUndoEnabled};
+ShellHooks current = {NoStatusText, NoUndoEnabled, NoCardSound};
 
 }  // namespace
 
@@ -14,4 +15,5 @@ const ShellHooks& Shell() { return current; }
 void InstallShellHooks(const ShellHooks& hooks) {
   current.updateStatusText = hooks.updateStatusText ? hooks.updateStatusText : NoStatusText;
   current.setUndoEnabled = hooks.setUndoEnabled ? hooks.setUndoEnabled : NoUndoEnabled;
+  current.playCardSound = hooks.playCardSound ? hooks.playCardSound : NoCardSound;
 }
