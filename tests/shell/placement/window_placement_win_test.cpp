@@ -8,6 +8,7 @@
 #include "settings/settings_store_win.h"
 #include "shell/placement/window_placement.h"
 #include "tests/support/temp_folder_win.h"
+#include "tests/support/test_window_win.h"
 
 namespace {
 
@@ -17,13 +18,7 @@ class Win32PlacementTest : public testing::Test {
     InstallWin32ProfileFunctions();
     saved = IniPath;
     IniPath = folder.File(L"Quenlore.ini");
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"QuenPlacementTest";
-    RegisterClassW(&wc);
-    window = CreateWindowExW(0, L"QuenPlacementTest", L"", WS_OVERLAPPEDWINDOW, 50, 60, 640, 480, nullptr, nullptr,
-                             wc.hInstance, nullptr);
+    window = CreateTestWindow(WS_OVERLAPPEDWINDOW, 50, 60, 640, 480);
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {

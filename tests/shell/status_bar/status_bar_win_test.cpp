@@ -10,6 +10,7 @@
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
+#include "tests/support/test_window_win.h"
 
 namespace {
 
@@ -17,13 +18,7 @@ class Win32StatusBarTest : public testing::Test {
  protected:
   void SetUp() override {
     savedOptions = m_options;
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"QuenStatusBarTest";
-    RegisterClassW(&wc);
-    parent = CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 300, nullptr,
-                             nullptr, wc.hInstance, nullptr);
+    parent = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 300);
     ASSERT_NE(parent, nullptr);
   }
   void TearDown() override {
