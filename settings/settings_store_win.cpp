@@ -77,13 +77,13 @@ void CreateFolder(const std::u16string& path) { CreateDirectoryW(Wide(path), nul
 
 void InstallWin32ProfileFunctions() { InstallProfileFunctions({ReadString, WriteString, ReadSection, WriteSection}); }
 
-void LocateSettingsFileFromSystem() {
+LocationServices SystemLocationServices() {
   wchar_t modulePath[kModulePathChars] = {};
   const DWORD moduleLength = GetModuleFileNameW(nullptr, modulePath, kModulePathChars);
   wchar_t tempFolder[kFolderChars] = {};
   const DWORD tempLength = GetTempPathW(kFolderChars, tempFolder);
-  LocationServices services = {FromWide(modulePath, moduleLength < kModulePathChars ? moduleLength : 0),
-                               FromWide(tempFolder, tempLength < kFolderChars ? tempLength : 0), IsFile, AppDataFolder,
-                               CreateFolder};
-  LocateSettingsFile(services);
+  return {FromWide(modulePath, moduleLength < kModulePathChars ? moduleLength : 0),
+          FromWide(tempFolder, tempLength < kFolderChars ? tempLength : 0), IsFile, AppDataFolder, CreateFolder};
 }
+
+void LocateSettingsFileFromSystem() { LocateSettingsFile(SystemLocationServices()); }

@@ -74,4 +74,25 @@ TEST(Win32SettingsLocation, StartUpLeavesTheProbeInTheChosenFile) {
   InstallProfileFunctions({});
 }
 
+TEST(Win32SettingsLocation, APortableNameMakesTheFileBesideTheProgram) {
+  TempFolder folder;
+  InstallWin32ProfileFunctions();
+  const std::u16string saved = IniPath;
+  LocationServices services = SystemLocationServices();
+  services.modulePath = folder.File(L"Quenlore_portable.exe");
+  services.tempFolder = u"Z:\\elsewhere";  // the real one holds this test's folder
+  LocateSettingsFile(services);
+  EXPECT_EQ(IniPath, folder.File(L"Quenlore.ini"));
+  std::u16string probe;
+  ReadProgramString(u"TestIni", probe);
+  EXPECT_EQ(probe, u"eeee");
+
+  services.tempFolder = SystemLocationServices().tempFolder;  // inside the temporary folder: never beside
+  LocateSettingsFile(services);
+  EXPECT_NE(IniPath, folder.File(L"Quenlore.ini"));
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, nullptr);
+  IniPath = saved;
+  InstallProfileFunctions({});
+}
+
 }  // namespace
