@@ -1,7 +1,5 @@
 #include "shell/status_bar/card_sound.h"
 
-int32_t soundEnabled = 1;
-
 namespace {
 void (*cardSoundPlayer)() = nullptr;
 }

@@ -1,10 +1,7 @@
 // The one sound of the program, played on card turns and programmatic moves.
 #pragma once
 
-#include <cstdint>
-
-// The live sound switch (nonzero = on); its stored copy is the setting IsSoundEnabled.
-extern int32_t soundEnabled;
+#include "shell/shell_state.h"  // soundEnabled, the live switch
 
 // Starts the card sound when sound is on; returns at once.
 void PlayCardSound();

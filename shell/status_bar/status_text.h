@@ -8,14 +8,8 @@
 constexpr size_t kStatusFormatChars = 126;
 constexpr size_t kStatusTextChars = 190;
 
-// The formats in force; they start as the program's English texts.
-extern std::u16string statusPointsFormat;
-extern std::u16string statusTimeFormat;
-
-// Takes the formats from the current language ("Points: " and "Time: " texts, each
-// followed by " %d"); a text the archive lacks keeps the format it replaces.
-void RefreshStatusFormats();
 // The format with its first "%d" replaced by value; a format without one is used as it stands.
 std::u16string FormatWithNumber(const std::u16string& format, int64_t value);
-// Points (unless scoring is None) followed by three blanks, then the time when the game is timed.
+// Points (unless scoring is None) followed by three blanks, then the time when the game is
+// timed, from the shell's shared format texts.
 std::u16string FormatStatusText(int32_t options, int32_t score, uint32_t elapsedSeconds);

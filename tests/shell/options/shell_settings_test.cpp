@@ -27,7 +27,7 @@ class ShellSettingsTest : public testing::Test {
     SetSettingsLoadHooks({});
     ResetTable();
     m_options = kDefaultOptions;
-    soundEnabled = 1;
+    soundEnabled = true;
   }
   const std::u16string* Stored(const char16_t* key) const { return files.Find(IniPath, u"Quenlore", key); }
   MemoryProfile& files = InstallMemoryProfile();
@@ -35,10 +35,10 @@ class ShellSettingsTest : public testing::Test {
 
 TEST_F(ShellSettingsTest, FirstStartWithoutAFileGivesTheDefaults) {
   m_options = 0;
-  soundEnabled = 0;
+  soundEnabled = false;
   LoadSettings();
   EXPECT_EQ(m_options, 84);
-  EXPECT_EQ(soundEnabled, 1);
+  EXPECT_TRUE(soundEnabled);
   EXPECT_EQ(TheTable().backImage, kDefaultBackPicture);  // a stored 0 is no back
   EXPECT_EQ(steps, "theme0 graphics brushes leaderboards");
   SaveSettings();
@@ -55,7 +55,7 @@ TEST_F(ShellSettingsTest, StoredValuesLoadAndOnlyChangesAreWritten) {
   LoadSettings();
   EXPECT_EQ(m_options, 0x1bc);
   EXPECT_EQ(TheTable().backImage, 60);
-  EXPECT_EQ(soundEnabled, 0);
+  EXPECT_FALSE(soundEnabled);
   EXPECT_EQ(steps, "theme7 graphics brushes leaderboards");
 
   files.files.clear();  // from here on, whatever is written shows up alone
@@ -64,7 +64,7 @@ TEST_F(ShellSettingsTest, StoredValuesLoadAndOnlyChangesAreWritten) {
   EXPECT_FALSE(files.HasFile(IniPath));
 
   m_options ^= kOptionDrawThree;
-  soundEnabled = 1;
+  soundEnabled = true;
   SaveSoundSetting();
   SaveSettings();
   ASSERT_NE(Stored(u"m_options"), nullptr);

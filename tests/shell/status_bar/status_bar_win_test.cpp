@@ -10,6 +10,7 @@
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
+#include "shell/shell_state.h"
 #include "tests/support/test_window_win.h"
 
 namespace {
@@ -18,12 +19,14 @@ class Win32StatusBarTest : public testing::Test {
  protected:
   void SetUp() override {
     savedOptions = m_options;
+    sharedTexts.pointsFormat = u"Points:  %d", sharedTexts.timeFormat = u"Time:  %d";
     parent = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 300);
     ASSERT_NE(parent, nullptr);
   }
   void TearDown() override {
     DestroyWindow(parent);
     m_options = savedOptions;
+    sharedTexts = SharedTexts();
     InstallShellHooks({});
   }
   std::wstring BarText() const {

@@ -7,7 +7,14 @@
 
 namespace {
 
-TEST(StatusText, EveryScoringModeWithAndWithoutTheClock) {
+// The English formats, as the shell holds them once the texts are loaded.
+class StatusText : public testing::Test {
+ protected:
+  void SetUp() override { sharedTexts.pointsFormat = u"Points:  %d", sharedTexts.timeFormat = u"Time:  %d"; }
+  void TearDown() override { sharedTexts = SharedTexts(); }
+};
+
+TEST_F(StatusText, EveryScoringModeWithAndWithoutTheClock) {
   struct Case {
     int32_t options;
     int32_t score;
@@ -25,23 +32,21 @@ TEST(StatusText, EveryScoringModeWithAndWithoutTheClock) {
   for (const Case& c : cases) EXPECT_EQ(FormatStatusText(c.options, c.score, c.seconds), c.expected) << c.options;
 }
 
-TEST(StatusText, TranslatedFormatsAreNeverPrintfFormats) {
+TEST_F(StatusText, TranslatedFormatsAreNeverPrintfFormats) {
   EXPECT_EQ(FormatWithNumber(u"%s %n %d %d", 7), u"%s %n 7 %d");
   EXPECT_EQ(FormatWithNumber(u"no number", 7), u"no number");
-  const std::u16string saved = statusTimeFormat;
-  statusTimeFormat = std::u16string(300, u'x') + u"%d";
+  sharedTexts.timeFormat = std::u16string(300, u'x') + u"%d";
   EXPECT_EQ(FormatStatusText(kOptionStandard | kOptionTimedGame, 1, 1).size(), kStatusTextChars);
-  statusTimeFormat = saved;
 }
 
 int plays = 0;
 
 TEST(CardSound, PlaysOnlyWhileSoundIsOn) {
   SetCardSoundPlayer([] { ++plays; });
-  soundEnabled = 0;
+  soundEnabled = false;
   PlayCardSound();
   EXPECT_EQ(plays, 0);
-  soundEnabled = 1;
+  soundEnabled = true;
   PlayCardSound();
   EXPECT_EQ(plays, 1);
   SetCardSoundPlayer(nullptr);
