@@ -4,9 +4,8 @@ namespace {
 
 void NoStatusText() {}
 void NoUndoEnabled(bool) {}
-void NoCardSound() {}
 
-ShellHooks current = {NoStatusText, NoUndoEnabled, NoCardSound};
+ShellHooks current = {NoStatusText, NoUndoEnabled};
 
 }  // namespace
 
@@ -15,5 +14,4 @@ const ShellHooks& Shell() { return current; }
 void InstallShellHooks(const ShellHooks& hooks) {
   current.updateStatusText = hooks.updateStatusText ? hooks.updateStatusText : NoStatusText;
   current.setUndoEnabled = hooks.setUndoEnabled ? hooks.setUndoEnabled : NoUndoEnabled;
-  current.playCardSound = hooks.playCardSound ? hooks.playCardSound : NoCardSound;
 }

@@ -4,9 +4,8 @@
 #pragma once
 
 struct ShellHooks {
-  void (*updateStatusText)() = nullptr;            // refresh score and time in the status bar
-  void (*setUndoEnabled)(bool enabled) = nullptr;  // enable or grey the Undo menu item
-  void (*playCardSound)() = nullptr;               // the card sound, when sound is on
+  void (*updateStatusText)();         // refresh score and time in the status bar
+  void (*setUndoEnabled)(bool enabled);  // enable or grey the Undo menu item
 };
 
 const ShellHooks& Shell();

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 
+#include "cards/table_hooks.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
@@ -89,6 +90,16 @@ void SetFirstPartText(const std::u16string& text) {
 
 }  // namespace
 
+void ConnectStatusAndSound() {
+  SetCardSoundPlayer(PlayCardSoundResource);
+  ShellHooks shell = Shell();
+  shell.updateStatusText = UpdateStatusText;
+  InstallShellHooks(shell);
+  TableHooks table = TableServices();
+  table.playCardSound = PlayCardSound;
+  InstallTableHooks(table);
+}
+
 HWND CreateStatusBarControl(HWND parent) {
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -104,11 +115,7 @@ HWND CreateStatusBarControl(HWND parent) {
   statusBarHeight = rect.bottom - rect.top;
   if (!OptionSet(kOptionStatusBar)) ShowWindow(statusBar, SW_HIDE);
 
-  SetCardSoundPlayer(PlayCardSoundResource);
-  ShellHooks hooks = Shell();
-  hooks.updateStatusText = UpdateStatusText;
-  hooks.playCardSound = PlayCardSound;
-  InstallShellHooks(hooks);
+  ConnectStatusAndSound();
   return statusBar;
 }
 

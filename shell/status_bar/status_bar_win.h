@@ -5,8 +5,11 @@
 #include <windows.h>
 
 // Creates the bar in the main window (hidden when the status-bar option is off),
-// measures its height and connects the game's status and sound hooks.
+// measures its height and runs ConnectStatusAndSound.
 HWND CreateStatusBarControl(HWND parent);
+// Points the game's status hook at UpdateStatusText and the table's sound hook at
+// PlayCardSound, keeping every other hook as installed.
+void ConnectStatusAndSound();
 HWND StatusBarWindow();
 // The bar's window height, measured at creation.
 int StatusBarHeight();

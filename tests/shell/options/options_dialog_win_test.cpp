@@ -5,6 +5,7 @@
 
 #include "cards/card_size.h"
 #include "cards/card_table.h"
+#include "cards/table_hooks.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
@@ -172,6 +173,7 @@ class Win32ShowOptionsTest : public Win32OptionsTest {
   }
   void TearDown() override {
     InstallShellHooks({});
+    InstallTableHooks({});
     ResetTable();
     ResetGame();
     Win32OptionsTest::TearDown();

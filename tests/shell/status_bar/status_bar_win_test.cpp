@@ -7,10 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "cards/table_hooks.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
 #include "shell/shell_state.h"
+#include "shell/status_bar/card_sound.h"
 #include "tests/support/test_window_win.h"
 
 namespace {
@@ -28,6 +30,7 @@ class Win32StatusBarTest : public testing::Test {
     m_options = savedOptions;
     sharedTexts = SharedTexts();
     InstallShellHooks({});
+    InstallTableHooks({});
   }
   std::wstring BarText() const {
     wchar_t text[256] = {};
@@ -46,8 +49,9 @@ TEST_F(Win32StatusBarTest, TheGameRefreshesTheTextThroughItsHook) {
   EXPECT_TRUE(IsWindowVisible(StatusBarWindow()));
   game.score = -52;
   game.elapsedSeconds = 3725;
-  Shell().updateStatusText();
+  Shell().updateStatusText();  // what the game calls after every change of score or clock
   EXPECT_EQ(BarText(), L"Points:  -52   Time:  3725");
+  EXPECT_EQ(TableServices().playCardSound, &PlayCardSound);
 }
 
 TEST_F(Win32StatusBarTest, StartsHiddenWhenTheOptionIsOff) {
