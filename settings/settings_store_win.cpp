@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "settings/profile_functions.h"
@@ -35,19 +36,22 @@ std::u16string ReadSection(const std::u16string& path, const std::u16string& sec
 }
 
 // Some profile implementations (Wine's) drop the lines of a section that hold no
-// "=", and an encoded section is exactly such a line. When the section does not
-// read back, each such line is written again as a key with an empty value: the
-// text then ends in "=", which the readers of those lines ignore.
+// "=", and an encoded section is exactly such a line. When lines went missing, each
+// keyless line is written again as a key with an empty value: its text then ends in
+// "=", which the readers of those lines ignore.
 void RewriteDroppedLines(const std::u16string& path, const std::u16string& section, const std::u16string& lines) {
-  if (!ReadSection(path, section, 16).empty()) return;
-  size_t start = 0;
-  while (start < lines.size()) {
-    size_t end = lines.find(u'\0', start);
-    if (end == std::u16string::npos) end = lines.size();
+  std::vector<std::u16string> keyless;
+  size_t written = 0;
+  for (size_t start = 0; start < lines.size();) {
+    const size_t end = std::min(lines.find(u'\0', start), lines.size());
     const std::u16string line = lines.substr(start, end - start);
-    if (!line.empty() && line.find(u'=') == std::u16string::npos) WriteString(path, section, line, u"");
+    if (!line.empty()) ++written;
+    if (!line.empty() && line.find(u'=') == std::u16string::npos) keyless.push_back(line);
     start = end + 1;
   }
+  const std::u16string kept = ReadSection(path, section, 2 * lines.size() + 16);  // never cut short
+  if (static_cast<size_t>(std::count(kept.begin(), kept.end(), u'\0')) >= written) return;
+  for (const std::u16string& line : keyless) WriteString(path, section, line, u"");
 }
 
 bool WriteSection(const std::u16string& path, const std::u16string& section, const std::u16string& lines) {

@@ -81,7 +81,9 @@ LRESULT CALLBACK StatusBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPa
     PaintStatusBar(bar);
     return 0;
   }
-  return CallWindowProcW(controlProc, bar, message, wParam, lParam);
+  const WNDPROC control = controlProc;
+  if (message == WM_NCDESTROY && bar == statusBar) statusBar = nullptr;  // no stale handle for later updates
+  return CallWindowProcW(control, bar, message, wParam, lParam);
 }
 
 void SetFirstPartText(const std::u16string& text) {

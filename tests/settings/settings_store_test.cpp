@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace std::string_literals;  // literals with embedded NULs keep their length
+
 class SettingsStoreTest : public testing::Test {
  protected:
   void SetUp() override { IniPath = u"C:\\Games\\Quenlore.ini"; }
@@ -49,7 +51,7 @@ TEST_F(SettingsStoreTest, ProgramStringsKeepTheBufferAsDefault) {
 }
 
 TEST_F(SettingsStoreTest, SectionTextIsEveryLineWithCrLf) {
-  ASSERT_TRUE(WriteSectionText(u"Mode0-Time", std::u16string(u"a=1\0b=2\0plain", 13)));
+  ASSERT_TRUE(WriteSectionText(u"Mode0-Time", u"a=1\0b=2\0plain"s));
   EXPECT_EQ(ReadSectionText(u"Mode0-Time"), u"a=1\r\nb=2\r\nplain\r\n");
   ASSERT_TRUE(WriteSectionText(u"Mode0-Time", u"only"));  // replaces, never merges
   EXPECT_EQ(ReadSectionText(u"Mode0-Time"), u"only\r\n");

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::string_literals;  // literals with embedded NULs keep their length
+
 class Win32SettingsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -47,9 +49,16 @@ TEST_F(Win32SettingsTest, HandEditedIntegersReadByTheDecimalRules) {
 }
 
 TEST_F(Win32SettingsTest, EncodedSectionsSurviveTheRealFile) {
+  ASSERT_TRUE(WriteSectionText(u"Mode2-Time", u"stale=1\0old,line,"s));
   ASSERT_TRUE(WriteEncodedSection(u"Mode2-Time", u"Ada;61;900\u00e9"));
   WriteProgramString(u"LastName", u"Ada");
   EXPECT_EQ(ReadEncodedSection(u"Mode2-Time"), u"Ada;61;900\u00e9");
+  EXPECT_EQ(ReadSectionText(u"Mode2-Time").find(u"stale"), std::u16string::npos);  // replaced, not merged
+  ASSERT_TRUE(WriteSectionText(u"Mode2-Time", u"kept=1\0first,\0second,"s));
+  const std::u16string mixed = ReadSectionText(u"Mode2-Time");
+  EXPECT_NE(mixed.find(u"kept=1\r\n"), std::u16string::npos);
+  EXPECT_NE(mixed.find(u"first,"), std::u16string::npos);
+  EXPECT_NE(mixed.find(u"second,"), std::u16string::npos);
   std::u16string name;
   ReadProgramString(u"LastName", name);
   EXPECT_EQ(name, u"Ada");
