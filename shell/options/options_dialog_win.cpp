@@ -7,13 +7,14 @@
 #include "settings/wide_text_win.h"
 #include "shell/options/options_ids.h"
 #include "shell/options/options_rules.h"
+#include "shell/shell_state.h"
 #include "shell/status_bar/status_bar_win.h"
 
 namespace {
 
 constexpr int kMainCaptionHeader = 19;
 
-void (*layOutHook)(HWND) = nullptr;
+void (*layOutHook)() = nullptr;
 
 struct Caption {
   int controlId;  // 0: the dialog itself
@@ -107,14 +108,15 @@ void ApplyStatusBarOption(HWND mainWindow) {
                  SWP_NOMOVE | SWP_NOZORDER);
   } else {
     if (bar) ShowWindow(bar, SW_HIDE);
-    if (table) MoveWindow(table, 0, 0, client.right, client.bottom, TRUE);
+    // A shown leaderboard is painted by the main window: the table must not cover it.
+    if (table) MoveWindow(table, 0, 0, leaderboardView ? 0 : client.right, leaderboardView ? 0 : client.bottom, TRUE);
   }
-  if (layOutHook) layOutHook(mainWindow);  // also keeps the table clear of a shown leaderboard
+  if (layOutHook) layOutHook();
 }
 
 }  // namespace
 
-void SetOptionsLayoutHook(void (*layOut)(HWND)) { layOutHook = layOut; }
+void SetOptionsLayoutHook(void (*layOut)()) { layOutHook = layOut; }
 
 HWND CreateOptionsDialog(HWND owner) {
   return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_OPTIONS), owner, OptionsDialogProc, 0);
@@ -122,8 +124,13 @@ HWND CreateOptionsDialog(HWND owner) {
 
 void ShowOptionsDialog(HWND mainWindow) {
   const int32_t before = m_options;
-  if (DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_OPTIONS), mainWindow, OptionsDialogProc, 0) != 1)
-    return;
+  INT_PTR result = 0;
+  {
+    ModalUiScope modal;
+    result =
+        DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_OPTIONS), mainWindow, OptionsDialogProc, 0);
+  }
+  if (result != 1) return;
   if (NeedsNewDeal(before, m_options)) {
     NewDeal();
     if (const char16_t* caption = GetHeaderText(kMainCaptionHeader))

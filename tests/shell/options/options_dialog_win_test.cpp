@@ -14,6 +14,7 @@
 #include "settings/settings_store_win.h"
 #include "shell/options/options_ids.h"
 #include "shell/options/shell_settings.h"
+#include "shell/shell_state.h"
 #include "shell/status_bar/status_bar_win.h"
 #include "tests/support/temp_folder_win.h"
 #include "tests/support/test_window_win.h"
@@ -181,11 +182,21 @@ class Win32ShowOptionsTest : public Win32OptionsTest {
   int stockBefore = 0;
 };
 
+int layouts = 0;
+bool modalWhileOpen = false;
+
 TEST_F(Win32ShowOptionsTest, StatusBarAloneHidesTheBarAndKeepsTheGame) {
+  layouts = 0;
+  SetOptionsLayoutHook([] { ++layouts; });
   RunDialog(mainWindow, [](HWND dialog) {
+    modalWhileOpen = modalUiActive;
     Click(dialog, IDC_STATUS_BAR);
     Click(dialog, IDOK);
   });
+  SetOptionsLayoutHook(nullptr);
+  EXPECT_TRUE(modalWhileOpen);
+  EXPECT_FALSE(modalUiActive);
+  EXPECT_EQ(layouts, 1);
   EXPECT_EQ(m_options, kDefaultOptions & ~kOptionStatusBar);
   EXPECT_FALSE(IsWindowVisible(StatusBarWindow()));
   EXPECT_EQ(game.gameUnderWay, 1);
