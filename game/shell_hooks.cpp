@@ -10,8 +10,8 @@ void NoStopClockTimer() {}
 bool NoLeaderboard(int, uint32_t, int32_t) { return false; }
 bool NoQuestion() { return false; }
 
-constexpr ShellHooks kInert = {NoStatusText, NoUndoEnabled, NoSound, NoClockTimer, NoStopClockTimer,
-                               NoLeaderboard, NoQuestion};
+constexpr ShellHooks kInert = {NoStatusText,     NoUndoEnabled, NoSound,   NoClockTimer,
+                               NoStopClockTimer, NoLeaderboard, NoQuestion};
 
 ShellHooks current = kInert;
 

@@ -43,8 +43,7 @@ void Recycle(CardStack& stock, CardStack& waste, bool drawThree) {
     return;
   }
   RecordUndo(kWasteId, kStockId, game.fullWaste.count, game.score, game.wasteShown);
-  if (freePassesUsed && game.fullWaste.count > 0)
-    game.score = ScoreAfterPaidRecycle(mode, drawThree, game.score);
+  if (freePassesUsed && game.fullWaste.count > 0) game.score = ScoreAfterPaidRecycle(mode, drawThree, game.score);
   TurnWasteOver(stock, waste);
   if (mode == kScoringStandard) Shell().updateStatusText();
   ++game.passCount;

@@ -1,6 +1,7 @@
+#include "game/game_clock.h"
+
 #include <gtest/gtest.h>
 
-#include "game/game_clock.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "tests/support/headless_klondike.h"

@@ -24,9 +24,7 @@ bool LayAndMake(Move move) {
       LayWaste({CardOf(7, kHearts)});
       LayPile(*game.tableau[1], {CardOf(8, kSpades)});
       return DragCards(*game.waste, 1, *game.tableau[1]);
-    case kWasteToFoundation:
-      LayWaste({CardOf(1, kHearts)});
-      return DragCards(*game.waste, 1, *game.foundations[0]);
+    case kWasteToFoundation: LayWaste({CardOf(1, kHearts)}); return DragCards(*game.waste, 1, *game.foundations[0]);
     case kTableauToFoundation:
       LayPile(*game.tableau[0], {CardOf(1, kHearts)});
       DoubleClickPile(*game.tableau[0], 1);
@@ -69,11 +67,11 @@ TEST(ScoringTest, EachMoveScoresByMode) {
       {kTableauToFoundation, standard, 7, 17},
       {kTableauToFoundation, vegas, -52, -47},
       {kFoundationToTableau, standard, 40, 25},
-      {kFoundationToTableau, standard, 12, 0},   // floor 0, not -3
+      {kFoundationToTableau, standard, 12, 0},  // floor 0, not -3
       {kFoundationToTableau, vegas, -22, -27},
       {kFoundationToTableau, vegas, -47, -52},
-      {kFoundationToTableau, vegas, -48, -52},   // clamped, not -53
-      {kFoundationToTableau, vegas, -94, -52},   // a carried-over total below -47 is set to -52
+      {kFoundationToTableau, vegas, -48, -52},  // clamped, not -53
+      {kFoundationToTableau, vegas, -94, -52},  // a carried-over total below -47 is set to -52
       {kFoundationToTableau, none, 0, 0},
       {kFoundationToFoundation, standard, 30, 30},
       {kFoundationToFoundation, vegas, -30, -30},

@@ -1,10 +1,11 @@
+#include "game/undo.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/klondike_game.h"
 #include "game/options.h"
-#include "game/undo.h"
 #include "tests/support/headless_klondike.h"
 
 namespace {
@@ -60,7 +61,9 @@ const UndoCase kUndoCases[] = {
      },
      [] { DoubleClickPile(*game.waste, 1); }},
     {"tableau to foundation uncovering a face-down card", 0,
-     [] { LayPile(*game.tableau[2], {CardOf(6, kClubs), CardOf(1, kSpades)}, 1); },
+     [] {
+       LayPile(*game.tableau[2], {CardOf(6, kClubs), CardOf(1, kSpades)}, 1);
+     },
      [] { DoubleClickPile(*game.tableau[2], 1); }},
     {"tableau run to tableau", 0,
      [] {
@@ -86,8 +89,9 @@ struct ModeCase {
 
 TEST(UndoTest, UndoRestoresTheTableAndTheScoreOfEachMoveKind) {
   const ModeCase modes[] = {
-      {kOptionStandard, 50, 48}, {kOptionStandard, 1, 0},  // 2 below the score before, floor 0
-      {kOptionVegas, -30, -30},                            // exactly
+      {kOptionStandard, 50, 48},
+      {kOptionStandard, 1, 0},   // 2 below the score before, floor 0
+      {kOptionVegas, -30, -30},  // exactly
       {0, 0, 0},
   };
   for (const ModeCase& mode : modes) {

@@ -5,6 +5,7 @@
 #include "game/klondike_game.h"
 #include "game/klondike_rules.h"
 #include "game/move_rules.h"
+#include "game/undo.h"
 #include "tests/support/headless_klondike.h"
 
 namespace {
@@ -53,29 +54,43 @@ std::vector<Drag> UsefulDrags() {
 
 }  // namespace
 
-PlayOutcome PlayRandomGame(std::mt19937& random, int maxActions, int actionsPerSecond) {
+namespace {
+
+// One action; false when the player is stuck.
+bool PlayOneAction(std::mt19937& random, const PlayStyle& style, int& stockStreak) {
+  if (style.undoPercent > 0 && std::uniform_int_distribution<int>(1, 100)(random) <= style.undoPercent) {
+    Undo();
+    return true;
+  }
+  if (CardRegion* pile = PileWithCardForFoundation()) {
+    DoubleClickPile(*pile, 1);
+  } else if (CardRegion* turnable = PileWithFaceDownTop()) {
+    ClickPile(*turnable, 1);
+  } else {
+    const std::vector<Drag> drags = UsefulDrags();
+    const size_t pick = std::uniform_int_distribution<size_t>(0, drags.size())(random);
+    if (pick == drags.size()) {
+      if (drags.empty() && ++stockStreak > 2 * (game.stock->stack.count + game.fullWaste.count) + 2) return false;
+      ClickStock();
+      return true;
+    }
+    DragCards(*drags[pick].from, drags[pick].n, *drags[pick].to);
+  }
+  stockStreak = 0;
+  return true;
+}
+
+}  // namespace
+
+PlayOutcome PlayRandomGame(std::mt19937& random, const PlayStyle& style) {
   PlayOutcome outcome;
   int stockStreak = 0;
   const int winsBefore = WinsSoFar();
-  while (outcome.actions < maxActions && WinsSoFar() == winsBefore) {
+  while (outcome.actions < style.maxActions && WinsSoFar() == winsBefore) {
     ++outcome.actions;
-    if (actionsPerSecond > 0 && outcome.actions % actionsPerSecond == 0) TickClock(1);
-    if (CardRegion* pile = PileWithCardForFoundation()) {
-      DoubleClickPile(*pile, 1);
-    } else if (CardRegion* turnable = PileWithFaceDownTop()) {
-      ClickPile(*turnable, 1);
-    } else {
-      const std::vector<Drag> drags = UsefulDrags();
-      const size_t pick = std::uniform_int_distribution<size_t>(0, drags.size())(random);
-      if (pick < drags.size()) {
-        DragCards(*drags[pick].from, drags[pick].n, *drags[pick].to);
-      } else {
-        if (drags.empty() && ++stockStreak > 2 * (game.stock->stack.count + game.fullWaste.count) + 2) break;
-        ClickStock();
-        continue;
-      }
-    }
-    stockStreak = 0;
+    if (style.actionsPerSecond > 0 && outcome.actions % style.actionsPerSecond == 0) TickClock(1);
+    if (!PlayOneAction(random, style, stockStreak)) break;
+    if (style.afterEachAction) style.afterEachAction();
   }
   outcome.won = WinsSoFar() > winsBefore;
   return outcome;

@@ -17,7 +17,7 @@ void RandomGames(benchmark::State& state) {
   int64_t won = 0, actions = 0;
   for (auto _ : state) {
     StartHeadlessKlondike(seed++, options);
-    const PlayOutcome outcome = PlayRandomGame(random, 2000, 0);
+    const PlayOutcome outcome = PlayRandomGame(random, PlayStyle{});
     won += outcome.won ? 1 : 0;
     actions += outcome.actions;
   }
