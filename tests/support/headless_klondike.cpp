@@ -126,10 +126,4 @@ void TickClock(int seconds) {
   for (int i = 0; i < seconds && shell && shell->clockTimerRunning; ++i) ClockTick();
 }
 
-bool AllFoundationsHoldThirteen() {
-  for (const CardRegion* foundation : game.foundations)
-    if (foundation->stack.count != 13) return false;
-  return true;
-}
-
 int WinsSoFar() { return shell ? shell->playAgainQuestions : 0; }

@@ -42,6 +42,5 @@ void DoubleClickPile(CardRegion& pile, int n);
 void ClickStock();
 // The main window's timer messages for that many seconds, while the clock runs.
 void TickClock(int seconds);
-bool AllFoundationsHoldThirteen();
 // How many games were won since the start (each win asks "Play again?").
 int WinsSoFar();

@@ -52,10 +52,6 @@ std::vector<Drag> UsefulDrags() {
   return drags;
 }
 
-}  // namespace
-
-namespace {
-
 // One action; false when the player is stuck.
 bool PlayOneAction(std::mt19937& random, const PlayStyle& style, int& stockStreak) {
   if (style.undoPercent > 0 && std::uniform_int_distribution<int>(1, 100)(random) <= style.undoPercent) {
