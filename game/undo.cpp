@@ -72,7 +72,7 @@ bool TakeBack() {
   else if (from == game.waste)
     UndoMoveFromWaste(*to);
   else
-    TransferCards(*to, *from, undoRecord.undoCount);
+    TransferCards(*to, *from, undoRecord.undoCount, false);
   return true;
 }
 

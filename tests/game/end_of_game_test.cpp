@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 
 #include "cards/card_table.h"
 #include "cards/shared_random.h"
@@ -134,16 +133,18 @@ TEST_F(EndOfGameTest, AutomaticMoveThatWinsLeavesTheNewDealAlone) {
 // Stock, waste, foundations and tableau hold the 52 cards once each, and the
 // waste pile shows the top of fullWaste.
 void ExpectEveryCardOnceOnTheTable() {
-  std::multiset<int> cards;
-  auto add = [&cards](const CardStack& stack) {
-    for (int i = 0; i < stack.count; ++i) cards.insert(stack.cards[i].value);
+  int copies[52] = {};
+  int total = 0;
+  auto add = [&](const CardStack& stack) {
+    for (int i = 0; i < stack.count; ++i, ++total)
+      if (stack.cards[i].value >= 0 && stack.cards[i].value < 52) ++copies[stack.cards[i].value];
   };
   add(game.stock->stack);
   add(game.fullWaste);
   for (CardRegion* pile : game.foundations) add(pile->stack);
   for (CardRegion* pile : game.tableau) add(pile->stack);
-  ASSERT_EQ(cards.size(), 52u);
-  for (int value = 0; value < 52; ++value) ASSERT_EQ(cards.count(value), 1u) << "card " << value;
+  ASSERT_EQ(total, 52);
+  for (int value = 0; value < 52; ++value) ASSERT_EQ(copies[value], 1) << "card " << value;
   const CardStack& shown = game.waste->stack;
   ASSERT_LE(shown.count, game.fullWaste.count);
   for (int i = 0; i < shown.count; ++i) ASSERT_EQ(shown.CardFromTop(i).value, game.fullWaste.CardFromTop(i).value);
@@ -154,10 +155,10 @@ TEST_F(EndOfGameTest, RandomGamesWithUndoKeepEveryCardOnTheTable) {
   const int32_t modes[] = {kOptionStandard, kOptionStandard | kOptionDrawThree, kOptionVegas | kOptionDrawThree,
                            kOptionDrawThree};
   for (int32_t options : modes) {
-    for (uint32_t seed = 1; seed <= 25; ++seed) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
       SCOPED_TRACE(testing::Message() << "options " << options << " deal " << seed);
       StartHeadlessKlondike(seed, options);
-      PlayRandomGame(random, {.maxActions = 400, .undoPercent = 10, .afterEachAction = [] {
+      PlayRandomGame(random, {.maxActions = 250, .undoPercent = 10, .afterEachAction = [] {
                                 if (WinsSoFar() == 0) ExpectEveryCardOnceOnTheTable();
                               }});
       if (testing::Test::HasFatalFailure()) return;

@@ -3,6 +3,7 @@
 #include "cards/card_size.h"
 #include "cards/card_table.h"
 #include "cards/shared_random.h"
+#include "cards/table_mouse.h"
 #include "game/game_clock.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
@@ -13,40 +14,21 @@ namespace {
 constexpr int kTableWidth = 1200, kTableHeight = 900;
 RecordedShell* shell = nullptr;
 
-// Lifts the cards as a press does; false when the drag rule refuses.
-bool Press(CardRegion& pile, int n) {
-  pile.grabCount = n;
-  if (pile.onMouseDown) pile.onMouseDown(pile, n);
-  if (!pile.CanDrag(pile.grabCount)) return false;
-  pile.dragStack = pile.stack.TakeTop(pile.grabCount);
-  pile.Refresh();
-  pile.dragging = 1;
-  return true;
+struct Point {
+  int x, y;
+};
+
+// A point on the n-th card from the top: the middle of the top card, else the
+// upper edge of a card in a downward fan; the middle of an empty pile.
+Point PointOnCard(const CardRegion& pile, int n) {
+  if (n <= 1) return {pile.Left() + pile.width - CardWidth / 2, pile.Top() + pile.height - CardHeight / 2};
+  return {pile.x + CardWidth / 2, pile.y + pile.dy * (pile.stack.count - n) + 1};
 }
 
-// The release of lifted cards over `target`: they land there when its rule
-// accepts them, else they go home and nothing is called back.
-bool Drop(CardRegion& pile, CardRegion& target) {
-  pile.dragging = 0;
-  const bool accepted = target.CanDrop(&pile.dragStack);
-  if (accepted) {
-    CardStack joined = target.stack;
-    joined.Append(pile.dragStack);
-    target.SetStack(joined);
-    if (pile.onCardsRemoved) pile.onCardsRemoved(pile, pile.grabCount);
-    if (target.onCardsAdded) target.onCardsAdded(target, &target.stack);
-    pile.table->Repaint();
-  } else {
-    pile.stack.Append(pile.dragStack);
-    pile.Refresh();
-  }
-  pile.dragStack.Clear();
-  return accepted;
-}
-
-// A release with nothing lifted goes to the pile under the pointer.
-void ReleaseOver(CardRegion& pile, int n) {
-  if (pile.onMouseUp) pile.onMouseUp(pile, n);
+// Where the lifted cards' own corner must be released to lie on the top card of `target`.
+Point ReleaseOver(const CardRegion& lifted, const CardRegion& target) {
+  const int top = target.stack.count > 0 ? target.steps - 1 : 0;
+  return {target.x + target.dx * top + lifted.grabOffsetX, target.y + target.dy * top + lifted.grabOffsetY};
 }
 
 }  // namespace
@@ -61,7 +43,7 @@ HeadlessKlondike StartHeadlessTable(int32_t options) {
   CardHeight = 172;
   CreatePiles();
   LayOutPiles();
-  for (auto& region : TheTable().regions) region->Align(kTableWidth, kTableHeight);
+  TheTable().OnSize(kTableWidth, kTableHeight);
   return headless;
 }
 
@@ -101,26 +83,30 @@ void LayFoundation(int index, Suit suit, int rank) {
 }
 
 void ClickPile(CardRegion& pile, int n) {
-  if (Press(pile, n))
-    Drop(pile, pile);
-  else
-    ReleaseOver(pile, n);
+  const Point p = PointOnCard(pile, n);
+  OnTableLeftButtonDown(TheTable(), p.x, p.y);
+  OnTableLeftButtonUp(TheTable(), p.x, p.y);
 }
 
 bool DragCards(CardRegion& from, int n, CardRegion& to) {
-  if (Press(from, n)) return Drop(from, to);
-  ReleaseOver(to, n);
-  return false;
+  const int before = to.stack.count;
+  const Point p = PointOnCard(from, n);
+  OnTableLeftButtonDown(TheTable(), p.x, p.y);
+  const Point release = PressedRegion() == &from ? ReleaseOver(from, to) : PointOnCard(to, 1);
+  OnTableMouseMove(TheTable(), release.x, release.y);
+  OnTableLeftButtonUp(TheTable(), release.x, release.y);
+  return &from != &to && to.stack.count == before + n;
 }
 
 void DoubleClickPile(CardRegion& pile, int n) {
-  ClickPile(pile, n);
-  pile.grabCount = n;
-  if (pile.onDoubleClick) pile.onDoubleClick(pile, n);
-  ReleaseOver(pile, n);
+  const Point p = PointOnCard(pile, n);
+  OnTableLeftButtonDown(TheTable(), p.x, p.y);
+  OnTableLeftButtonUp(TheTable(), p.x, p.y);
+  OnTableLeftDoubleClick(TheTable(), p.x, p.y);
+  OnTableLeftButtonUp(TheTable(), p.x, p.y);
 }
 
-void ClickStock() { ClickPile(*game.stock, game.stock->stack.count > 0 ? 1 : 0); }
+void ClickStock() { ClickPile(*game.stock, 1); }
 
 void TickClock(int seconds) {
   for (int i = 0; i < seconds && shell && shell->clockTimerRunning; ++i) ClockTick();

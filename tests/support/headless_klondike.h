@@ -1,7 +1,7 @@
 // Klondike without a window, for tests and benchmarks: the table's window
-// services and the shell are recording doubles, the piles lie on a fixed table
-// size, and the gestures reach the piles through the same callbacks, in the same
-// order, as the mouse does (press, lift, drop on the pile under the cards).
+// services and the shell are recording doubles (no window surface, so nothing is
+// drawn and the fly animation does not wait), the piles lie on a fixed table size,
+// and the gestures are mouse messages of the table at points on the cards.
 #pragma once
 
 #include <cstdint>
