@@ -4,14 +4,12 @@ namespace {
 
 void NoStatusText() {}
 void NoUndoEnabled(bool) {}
-void NoSound() {}
 bool NoClockTimer() { return false; }
 void NoStopClockTimer() {}
 bool NoLeaderboard(int, uint32_t, int32_t) { return false; }
 bool NoQuestion() { return false; }
 
-constexpr ShellHooks kInert = {NoStatusText,     NoUndoEnabled, NoSound,   NoClockTimer,
-                               NoStopClockTimer, NoLeaderboard, NoQuestion};
+constexpr ShellHooks kInert = {NoStatusText, NoUndoEnabled, NoClockTimer, NoStopClockTimer, NoLeaderboard, NoQuestion};
 
 ShellHooks current = kInert;
 
@@ -27,7 +25,6 @@ const ShellHooks& Shell() { return current; }
 void InstallShellHooks(const ShellHooks& hooks) {
   Take(current.updateStatusText, hooks.updateStatusText, kInert.updateStatusText);
   Take(current.setUndoEnabled, hooks.setUndoEnabled, kInert.setUndoEnabled);
-  Take(current.playCardSound, hooks.playCardSound, kInert.playCardSound);
   Take(current.startClockTimer, hooks.startClockTimer, kInert.startClockTimer);
   Take(current.stopClockTimer, hooks.stopClockTimer, kInert.stopClockTimer);
   Take(current.offerLeaderboardEntry, hooks.offerLeaderboardEntry, kInert.offerLeaderboardEntry);

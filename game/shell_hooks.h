@@ -1,6 +1,7 @@
-// What the game layer asks of the application shell (status bar, menu, sound,
-// clock timer, dialogs). The shell installs the real functions; tests install
-// recorders. Members left null are no-ops (a question then answers no).
+// What the game layer asks of the application shell (status bar, menu, clock
+// timer, dialogs; the card sound is the table's, cards/table_hooks.h). The shell
+// installs the real functions; tests install recorders. Members left null are
+// no-ops (a question then answers no).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 struct ShellHooks {
   void (*updateStatusText)() = nullptr;            // refresh score and time in the status bar
   void (*setUndoEnabled)(bool enabled) = nullptr;  // enable or grey the Undo menu item
-  void (*playCardSound)() = nullptr;               // the card sound, when sound is switched on
   // Timer 1000 of the main window, period 1000 ms; its messages go to ClockTick.
   bool (*startClockTimer)() = nullptr;  // true when the timer runs
   void (*stopClockTimer)() = nullptr;

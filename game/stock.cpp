@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_table.h"
+#include "cards/table_hooks.h"
 #include "game/game_clock.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
@@ -23,7 +24,7 @@ void TurnCards(CardStack& stock, CardStack& waste, bool drawThree) {
   waste.Append(turned);
   game.fullWaste.Append(turned);
   game.wasteShown = k;
-  Shell().playCardSound();
+  TableServices().playCardSound();
 }
 
 // The waste goes back as a whole, so every pass meets the cards in the same order.

@@ -3,6 +3,7 @@
 #include "cards/card_size.h"
 #include "cards/card_table.h"
 #include "cards/shared_random.h"
+#include "cards/table_hooks.h"
 #include "cards/table_mouse.h"
 #include "game/game_clock.h"
 #include "game/klondike_game.h"
@@ -38,6 +39,7 @@ HeadlessKlondike StartHeadlessTable(int32_t options) {
   ResetGame();
   HeadlessKlondike headless{&InstallRecordingWindowSystem(), &InstallRecordingShellHooks()};
   shell = headless.shell;
+  InstallTableHooks({nullptr, [] { ++shell->cardSounds; }, nullptr});
   m_options = options;
   CardWidth = 120;
   CardHeight = 172;
@@ -58,6 +60,7 @@ void EndHeadlessKlondike() {
   ResetTable();
   ResetGame();
   InstallShellHooks({});
+  InstallTableHooks({});
   InstallWindowSystem({});
   m_options = kDefaultOptions;
   shell = nullptr;

@@ -18,7 +18,6 @@ RecordedShell& InstallRecordingShellHooks() {
             recorded.scoreShown = game.score;
           },
       .setUndoEnabled = [](bool enabled) { recorded.undoEnabled = enabled; },
-      .playCardSound = [] { ++recorded.cardSounds; },
       .startClockTimer =
           [] {
             recorded.clockTimerRunning = true;

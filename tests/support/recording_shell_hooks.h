@@ -14,7 +14,7 @@ struct RecordedShell {
   int statusUpdates = 0;
   int32_t scoreShown = 0;  // the game's score at the last status update
   bool undoEnabled = false;
-  int cardSounds = 0;
+  int cardSounds = 0;  // the table's card sound, recorded by the headless driver
   bool clockTimerRunning = false;
   int clockTimerStarts = 0;
   std::vector<LeaderboardOffer> leaderboardOffers;
