@@ -1,0 +1,86 @@
+#include "themes/caustics_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr int kSteps = 5;
+
+// Position component of pixel coordinate z, reduced to one turn and shifted.
+float PositionOf(int z, int size) {
+  const float q = static_cast<float>(z) / static_cast<float>(size) * kTwoPi;
+  return q - kTwoPi * std::floor(q / kTwoPi) - 250.0f;
+}
+
+uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f); }
+
+// The first step starts from i = p, so its four terms of the position update
+// depend on one coordinate each and are shared by a whole column or row.
+struct FirstStep {
+  std::vector<float> cosMinusX, cosPlusX;  // cos(s - p.x), cos(s + p.x) per column
+  std::vector<float> sinPlusY, sinMinusY;  // sin(s + p.y), sin(s - p.y) per row
+};
+
+}  // namespace
+
+bool GenerateCausticsPicture(int size, float time, DibImage& picture) {
+  if (!picture.Create(size, size)) return false;
+  float s[kSteps];
+  for (int k = 1; k <= kSteps; ++k) s[k - 1] = time * (1.0f - 3.5f / static_cast<float>(k));
+
+  std::vector<float> position(size);
+  FirstStep first;
+  first.cosMinusX.resize(size);
+  first.cosPlusX.resize(size);
+  first.sinPlusY.resize(size);
+  first.sinMinusY.resize(size);
+  for (int z = 0; z < size; ++z) {
+    const float p = PositionOf(z, size);
+    position[z] = p;
+    first.cosMinusX[z] = std::cos(s[0] - p);
+    first.cosPlusX[z] = std::cos(s[0] + p);
+    first.sinPlusY[z] = std::sin(s[0] + p);
+    first.sinMinusY[z] = std::sin(s[0] - p);
+  }
+
+  // The sum each pixel adds to the accumulator does not depend on it, so a
+  // row's sums are computed first and the accumulator then runs over them.
+  std::vector<float> terms(static_cast<size_t>(size) * kSteps);
+  float c = 1.0f;
+  for (int y = 0; y < size; ++y) {
+    const float py = position[y];
+    for (int x = 0; x < size; ++x) {
+      const float px = position[x];
+      float ix = px + (first.cosMinusX[x] + first.sinPlusY[y]);
+      float iy = py + (first.sinMinusY[y] + first.cosPlusX[x]);
+      float* out = &terms[static_cast<size_t>(x) * kSteps];
+      for (int k = 0;; ++k) {
+        const float a = px / (std::sin(ix + s[k]) * 200.0f);
+        const float b = py / (std::cos(iy + s[k]) * 200.0f);
+        out[k] = 1.0f / std::sqrt(a * a + b * b);
+        if (k + 1 == kSteps) break;
+        const float t = s[k + 1];
+        const float nx = px + (std::cos(t - ix) + std::sin(t + iy));
+        const float ny = py + (std::sin(t - iy) + std::cos(t + ix));
+        ix = nx;
+        iy = ny;
+      }
+    }
+    uint8_t* row = picture.Row(y);
+    for (int x = 0; x < size; ++x) {
+      const float* add = &terms[static_cast<size_t>(x) * kSteps];
+      for (int k = 0; k < kSteps; ++k) c = c + add[k];
+      c = 1.17f - std::pow(c * 0.2f, 1.4f);
+      const float light = std::pow(std::fabs(c), 8.0f);
+      row[x * 4 + 0] = Channel(light + 0.5f);
+      row[x * 4 + 1] = Channel(light + 0.35f);
+      row[x * 4 + 2] = Channel(light);
+      row[x * 4 + 3] = 255;
+    }
+  }
+  return true;
+}
