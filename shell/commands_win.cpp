@@ -22,8 +22,7 @@ void SetCaption(const char16_t* text) {
 }
 
 void OpenWebPage(const std::u16string& address) {
-  ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(address.c_str()), nullptr, nullptr,
-                SW_SHOWNORMAL);
+  ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(address.c_str()), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 TimeZoneReading ReadTimeZone() {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kUninstallIconResource = 32;  // in shell32.dll
 
-HMENU gameMenu = nullptr;    // of the latest bar, owned by it
+HMENU gameMenu = nullptr;         // of the latest bar, owned by it
 HBITMAP uninstallIcon = nullptr;  // made once, shared by every bar for the life of the process
 FillLanguageMenuFn fillLanguageMenu = nullptr;
 
@@ -50,16 +50,14 @@ void Fill(HMENU menu, std::span<const MenuEntry> entries, const Submenus& submen
 }
 
 HBITMAP LoadUninstallIcon() {
-  HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  // The program imports shell32, so the library is already mapped.
+  HMODULE shell = GetModuleHandleW(L"shell32.dll");
   if (!shell) return nullptr;
-  HBITMAP bitmap = nullptr;
   HICON icon = static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kUninstallIconResource), IMAGE_ICON,
                                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  if (icon) {
-    bitmap = MenuIconBitmap(icon);
-    DestroyIcon(icon);
-  }
-  FreeLibrary(shell);
+  if (!icon) return nullptr;
+  HBITMAP bitmap = MenuIconBitmap(icon);
+  DestroyIcon(icon);
   return bitmap;
 }
 

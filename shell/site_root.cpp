@@ -34,8 +34,8 @@ std::u16string FaqPageAddress() { return SiteRoot() + u"?seite=faq-" + kProductN
 std::u16string FreewarePageAddress() { return FreewarePath(); }
 
 std::u16string DonationPageAddress() {
-  std::u16string address = SiteRoot() + u"?spende" + u"&item_name=Freeware Kestrelin " + kProductName16 +
-                           u"&Program=" + kProductName16;
+  std::u16string address =
+      SiteRoot() + u"?spende" + u"&item_name=Freeware Kestrelin " + kProductName16 + u"&Program=" + kProductName16;
   if (address.size() > kDonationAddressLimit) address.resize(kDonationAddressLimit);
   return address;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "themes/parallel_rows.h"
+
 namespace {
 
 constexpr float kTwoPi = 6.28318530717958647692f;
@@ -47,40 +49,56 @@ bool GenerateCausticsPicture(int size, float time, DibImage& picture) {
     first.sinMinusY[z] = std::sin(s[0] - p);
   }
 
-  // The sum each pixel adds to the accumulator does not depend on it, so a
-  // row's sums are computed first and the accumulator then runs over them.
-  std::vector<float> terms(static_cast<size_t>(size) * kSteps);
-  float c = 1.0f;
-  for (int y = 0; y < size; ++y) {
-    const float py = position[y];
-    for (int x = 0; x < size; ++x) {
-      const float px = position[x];
-      float ix = px + (first.cosMinusX[x] + first.sinPlusY[y]);
-      float iy = py + (first.sinMinusY[y] + first.cosPlusX[x]);
-      float* out = &terms[static_cast<size_t>(x) * kSteps];
-      for (int k = 0;; ++k) {
-        const float a = px / (std::sin(ix + s[k]) * 200.0f);
-        const float b = py / (std::cos(iy + s[k]) * 200.0f);
-        out[k] = 1.0f / std::sqrt(a * a + b * b);
-        if (k + 1 == kSteps) break;
-        const float t = s[k + 1];
-        const float nx = px + (std::cos(t - ix) + std::sin(t + iy));
-        const float ny = py + (std::sin(t - iy) + std::cos(t + ix));
-        ix = nx;
-        iy = ny;
+  // What each pixel adds to the accumulator does not depend on it, so those
+  // terms and the final colouring run in bands on several threads; only the
+  // accumulator's own chain runs pixel after pixel. The results are the same
+  // as computing everything in one pass.
+  const size_t pixels = static_cast<size_t>(size) * size;
+  std::vector<float> terms(pixels * kSteps);
+  ForRowBands(size, [&](int firstRow, int lastRow) {
+    for (int y = firstRow; y < lastRow; ++y) {
+      const float py = position[y];
+      float* out = &terms[static_cast<size_t>(y) * size * kSteps];
+      for (int x = 0; x < size; ++x, out += kSteps) {
+        const float px = position[x];
+        float ix = px + (first.cosMinusX[x] + first.sinPlusY[y]);
+        float iy = py + (first.sinMinusY[y] + first.cosPlusX[x]);
+        for (int k = 0;; ++k) {
+          const float a = px / (std::sin(ix + s[k]) * 200.0f);
+          const float b = py / (std::cos(iy + s[k]) * 200.0f);
+          out[k] = 1.0f / std::sqrt(a * a + b * b);
+          if (k + 1 == kSteps) break;
+          const float t = s[k + 1];
+          const float nx = px + (std::cos(t - ix) + std::sin(t + iy));
+          const float ny = py + (std::sin(t - iy) + std::cos(t + ix));
+          ix = nx;
+          iy = ny;
+        }
       }
     }
-    uint8_t* row = picture.Row(y);
-    for (int x = 0; x < size; ++x) {
-      const float* add = &terms[static_cast<size_t>(x) * kSteps];
-      for (int k = 0; k < kSteps; ++k) c = c + add[k];
-      c = 1.17f - std::pow(c * 0.2f, 1.4f);
-      const float light = std::pow(std::fabs(c), 8.0f);
-      row[x * 4 + 0] = Channel(light + 0.5f);
-      row[x * 4 + 1] = Channel(light + 0.35f);
-      row[x * 4 + 2] = Channel(light);
-      row[x * 4 + 3] = 255;
-    }
+  });
+
+  std::vector<float> accumulator(pixels);
+  float c = 1.0f;
+  for (size_t i = 0; i < pixels; ++i) {
+    const float* add = &terms[i * kSteps];
+    for (int k = 0; k < kSteps; ++k) c = c + add[k];
+    c = 1.17f - std::pow(c * 0.2f, 1.4f);
+    accumulator[i] = c;
   }
+
+  ForRowBands(size, [&](int firstRow, int lastRow) {
+    for (int y = firstRow; y < lastRow; ++y) {
+      uint8_t* row = picture.Row(y);
+      const float* cs = &accumulator[static_cast<size_t>(y) * size];
+      for (int x = 0; x < size; ++x) {
+        const float light = std::pow(std::fabs(cs[x]), 8.0f);
+        row[x * 4 + 0] = Channel(light + 0.5f);
+        row[x * 4 + 1] = Channel(light + 0.35f);
+        row[x * 4 + 2] = Channel(light);
+        row[x * 4 + 3] = 255;
+      }
+    }
+  });
   return true;
 }

@@ -109,19 +109,20 @@ bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plas
   const PlasmaGrid plasma = ComputePlasmaGrid(size, recipe.roughness, random);
   const uint8_t* mix = MixTable();
   const uint8_t* mixOverOpaque = mix + 255 * 256;  // the plasma's alpha is 255
-  for (int y = 0; y < size; ++y) {
-    uint8_t* out = picture.Row(y);
-    const uint8_t* greyRow = &grey[static_cast<size_t>(y) * size];
-    for (int x = 0; x < size; ++x) {
-      // The grid's row index is the picture's column.
-      const int g = static_cast<int>(3 * plasma.At(x, y) * 0.33333);
-      const uint8_t* c = colour[greyRow[x]];
-      const uint8_t* m = mix + g * 256;
-      out[x * 4 + 0] = m[c[0]];
-      out[x * 4 + 1] = m[c[1]];
-      out[x * 4 + 2] = m[c[2]];
-      out[x * 4 + 3] = mixOverOpaque[c[3]];
-    }
-  }
+  // The grid's row index is the picture's column; tiles keep both walks
+  // within the cache.
+  constexpr int kTile = 16;
+  for (int ty = 0; ty < size; ty += kTile)
+    for (int x = 0; x < size; ++x)
+      for (int y = ty; y < std::min(ty + kTile, size); ++y) {
+        const int g = static_cast<int>(3 * plasma.At(x, y) * 0.33333);
+        const uint8_t* c = colour[grey[static_cast<size_t>(y) * size + x]];
+        const uint8_t* m = mix + g * 256;
+        uint8_t* out = picture.Row(y) + x * 4;
+        out[0] = m[c[0]];
+        out[1] = m[c[1]];
+        out[2] = m[c[2]];
+        out[3] = mixOverOpaque[c[3]];
+      }
   return true;
 }

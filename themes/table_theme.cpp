@@ -50,8 +50,8 @@ bool GenerateThemePicture(int theme, DibImage& picture) {
   const Recipe& recipe = kRecipes[theme >= 0 && theme < kThemeCount ? theme : 0];
   switch (recipe.kind) {
     case Kind::kLacquer: {
-      const uint32_t seed =
-          recipe.plasmaSeed == kDrawnSeed ? static_cast<uint32_t>(NextRandom()) : static_cast<uint32_t>(recipe.plasmaSeed);
+      const uint32_t seed = recipe.plasmaSeed == kDrawnSeed ? static_cast<uint32_t>(NextRandom())
+                                                            : static_cast<uint32_t>(recipe.plasmaSeed);
       return GenerateLacquerPicture(kLacquerSize, recipe.lacquer, seed, picture);
     }
     case Kind::kCaustics: return GenerateCausticsPicture(kCausticsSize, kCausticsTime, picture);

@@ -1,9 +1,9 @@
+#include "themes/caustics_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "themes/caustics_picture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "themes/theme_build.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

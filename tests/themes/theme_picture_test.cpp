@@ -91,7 +91,7 @@ TEST(ThemeRandom, KnownSequenceAndUnsignedWrap) {
 TEST(MulDivRounded, RoundsHalvesAwayFromZero) {
   struct Case {
     int a, b, c, expected;
-  } cases[] = {{1, 1, 2, 1}, {3, 1, 2, 2}, {-1, 1, 2, -1}, {-3, 1, 2, -2}, {155, 128, 255, 78},
+  } cases[] = {{1, 1, 2, 1},        {3, 1, 2, 2},         {-1, 1, 2, -1},  {-3, 1, 2, -2}, {155, 128, 255, 78},
                {180, 127, 255, 90}, {255, 255, 255, 255}, {7, 3, -2, -11}, {1, 1, 0, -1}};
   for (const Case& c : cases) EXPECT_EQ(MulDivRounded(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
 }
@@ -122,7 +122,7 @@ TEST(TintedCopy, MixesHalfAndHalfWithTheMenuColour) {
     uint32_t menuColour;  // 0x00BBGGRR
     uint32_t expected;    // 0x00RRGGBB
   } cases[] = {
-      {kDarkTheme, 0x00F0F0F0, 0x00787878},  // half the menu's brightness
+      {kDarkTheme, 0x00F0F0F0, 0x00787878},   // half the menu's brightness
       {kLightTheme, 0x00F0F0F0, 0x00F7F7F7},  // between white and the menu colour
       {kLightTheme, 0x00C9640A, 0x0084B1E4},  // channels kept apart: red 10, green 100, blue 201
       {7, 0x00000000, 0x00002200},
