@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "cards/shared_random.h"
+#include "themes/parallel_rows.h"
 #include "themes/plasma_grid.h"
 
 namespace {
@@ -45,26 +47,21 @@ std::vector<Sample> Samples(int size) {
   return samples;
 }
 
-// The grey level of every enlarged pixel. After the grey step all colour
-// bytes are equal, so enlarging one channel gives what the colouring reads.
-std::vector<uint8_t> EnlargedGrey(const std::vector<uint8_t>& grey, int size) {
-  const std::vector<Sample> samples = Samples(size);
-  std::vector<uint8_t> out(static_cast<size_t>(size) * size);
-  for (int y = 0; y < size; ++y) {
-    const Sample& sv = samples[y];
+// The grey level of enlarged pixel (x, y). After the grey step all colour
+// bytes of a noise pixel are equal, so enlarging one channel gives what the
+// colouring reads.
+struct Enlarger {
+  const std::vector<uint8_t>& grey;
+  std::vector<Sample> samples;
+  uint8_t operator()(int x, int y) const {
+    const Sample &su = samples[x], &sv = samples[y];
     const uint8_t* row0 = &grey[sv.index * kNoiseSize];
     const uint8_t* row1 = &grey[sv.next * kNoiseSize];
-    const double fv = sv.fraction;
-    for (int x = 0; x < size; ++x) {
-      const Sample& su = samples[x];
-      const double fu = su.fraction;
-      const double value = (1 - fu) * (1 - fv) * row0[su.index] + fu * (1 - fv) * row0[su.next] +
-                           (1 - fu) * fv * row1[su.index] + fu * fv * row1[su.next];
-      out[static_cast<size_t>(y) * size + x] = static_cast<uint8_t>(value);
-    }
+    const double fu = su.fraction, fv = sv.fraction;
+    return static_cast<uint8_t>((1 - fu) * (1 - fv) * row0[su.index] + fu * (1 - fv) * row0[su.next] +
+                                (1 - fu) * fv * row1[su.index] + fu * fv * row1[su.next]);
   }
-  return out;
-}
+};
 
 uint8_t Blend(uint8_t c0, uint8_t c255, int n) {
   return static_cast<uint8_t>(MulDivRounded(c255, n, 255) + MulDivRounded(c0, 255 - n, 255));
@@ -95,7 +92,14 @@ int MulDivRounded(int a, int b, int c) {
 
 bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plasmaSeed, DibImage& picture) {
   if (!picture.Create(size, size)) return false;
-  const std::vector<uint8_t> grey = EnlargedGrey(GreyNoise(), size);
+  // The clouds draw on their own generator, so they grow beside the noise.
+  PlasmaGrid plasma;
+  std::thread clouds([&plasma, size, &recipe, plasmaSeed] {
+    ThemeRandom random{plasmaSeed};
+    plasma = ComputePlasmaGrid(size, recipe.roughness, random);
+  });
+  const std::vector<uint8_t> grey = GreyNoise();
+  const Enlarger enlarged{grey, Samples(size)};
 
   uint8_t colour[256][4];  // blue, green, red, alpha 0
   for (int n = 0; n < 256; ++n) {
@@ -104,25 +108,26 @@ bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plas
     colour[n][2] = Blend(recipe.noise0.red, recipe.noise255.red, n);
     colour[n][3] = 0;
   }
-
-  ThemeRandom random{plasmaSeed};
-  const PlasmaGrid plasma = ComputePlasmaGrid(size, recipe.roughness, random);
   const uint8_t* mix = MixTable();
   const uint8_t* mixOverOpaque = mix + 255 * 256;  // the plasma's alpha is 255
+  clouds.join();
+
   // The grid's row index is the picture's column; tiles keep both walks
   // within the cache.
   constexpr int kTile = 16;
-  for (int ty = 0; ty < size; ty += kTile)
-    for (int x = 0; x < size; ++x)
-      for (int y = ty; y < std::min(ty + kTile, size); ++y) {
-        const int g = static_cast<int>(3 * plasma.At(x, y) * 0.33333);
-        const uint8_t* c = colour[grey[static_cast<size_t>(y) * size + x]];
-        const uint8_t* m = mix + g * 256;
-        uint8_t* out = picture.Row(y) + x * 4;
-        out[0] = m[c[0]];
-        out[1] = m[c[1]];
-        out[2] = m[c[2]];
-        out[3] = mixOverOpaque[c[3]];
-      }
+  ForRowBands(size, [&](int firstRow, int lastRow) {
+    for (int ty = firstRow; ty < lastRow; ty += kTile)
+      for (int x = 0; x < size; ++x)
+        for (int y = ty; y < std::min(ty + kTile, lastRow); ++y) {
+          const int g = static_cast<int>(3 * plasma.At(x, y) * 0.33333);
+          const uint8_t* c = colour[enlarged(x, y)];
+          const uint8_t* m = mix + g * 256;
+          uint8_t* out = picture.Row(y) + x * 4;
+          out[0] = m[c[0]];
+          out[1] = m[c[1]];
+          out[2] = m[c[2]];
+          out[3] = mixOverOpaque[c[3]];
+        }
+  });
   return true;
 }
