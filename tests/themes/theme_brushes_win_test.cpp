@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "themes/table_theme.h"
+#include "themes/theme_paint_win.h"
 
 namespace {
 
@@ -69,6 +70,33 @@ TEST(ThemeBrushes, BuildPaintsTheThemeAndSkipsARepeat) {
   SetThemeChangedHook(nullptr);
   ReleaseThemeBrushes();
   m_theme = 0;
+}
+
+TEST(FillAligned, PatternStartsAtTheMainWindowsOrigin) {
+  // A 4 x 4 pattern whose every pixel differs, painted into a surface lying
+  // at (1, 2) inside the main window: its (0, 0) shows pattern pixel (1, 2).
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, -4, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* patternBits = nullptr;
+  HBITMAP pattern = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &patternBits, nullptr, 0);
+  for (int i = 0; i < 16; ++i) static_cast<uint32_t*>(patternBits)[i] = 0x010203u * (i + 1);
+  HBRUSH brush = CreatePatternBrush(pattern);
+  void* bits = nullptr;
+  HBITMAP surface = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, surface);
+  const RECT all = {0, 0, 4, 4};
+  EXPECT_TRUE(FillAligned(dc, all, brush, POINT{1, 2}));
+  GdiFlush();
+  const uint32_t* painted = static_cast<uint32_t*>(bits);
+  EXPECT_EQ(painted[0] & 0xFFFFFF, 0x010203u * (2 * 4 + 1 + 1));
+  EXPECT_EQ(painted[3] & 0xFFFFFF, 0x010203u * (2 * 4 + 0 + 1));  // wraps to pattern column 0
+  EXPECT_FALSE(FillAligned(dc, all, nullptr, POINT{0, 0}));
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(surface);
+  DeleteObject(brush);
+  DeleteObject(pattern);
 }
 
 }  // namespace
