@@ -13,7 +13,8 @@ MenuBarPainterFn menuBarPainter = nullptr;
 
 void PostClose() { PostMessageW(mainWindow, WM_CLOSE, 0, 0); }
 void SendClose() { SendMessageW(mainWindow, WM_CLOSE, 0, 0); }
-void Invalidate() { InvalidateRect(mainWindow, nullptr, FALSE); }
+// Children too: the table and the status bar paint with the theme's brushes.
+void Invalidate() { RedrawWindow(mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); }
 void RedrawMenuBar() { DrawMenuBar(mainWindow); }
 void Uncheck(int command) { CheckMenuItem(GetMenu(mainWindow), command, MF_BYCOMMAND | MF_UNCHECKED); }
 

@@ -1,7 +1,6 @@
 #include "themes/lacquer_picture.h"
 
 #include <algorithm>
-#include <cstring>
 #include <thread>
 #include <vector>
 
