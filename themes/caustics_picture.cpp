@@ -49,43 +49,47 @@ bool GenerateCausticsPicture(int size, float time, DibImage& picture) {
     first.sinMinusY[z] = std::sin(s[0] - p);
   }
 
-  // What each pixel adds to the accumulator does not depend on it, so those
-  // terms and the final colouring run in bands on several threads; only the
-  // accumulator's own chain runs pixel after pixel. The results are the same
-  // as computing everything in one pass.
+  // What each pixel adds to the accumulator does not depend on it, so worker
+  // threads compute those terms row by row while this thread runs the
+  // accumulator's chain over each finished row, and the final colouring runs
+  // in bands. The bytes are the same as from one pass, pixel after pixel.
   const size_t pixels = static_cast<size_t>(size) * size;
   std::vector<float> terms(pixels * kSteps);
-  ForRowBands(size, [&](int firstRow, int lastRow) {
-    for (int y = firstRow; y < lastRow; ++y) {
-      const float py = position[y];
-      float* out = &terms[static_cast<size_t>(y) * size * kSteps];
-      for (int x = 0; x < size; ++x, out += kSteps) {
-        const float px = position[x];
-        float ix = px + (first.cosMinusX[x] + first.sinPlusY[y]);
-        float iy = py + (first.sinMinusY[y] + first.cosPlusX[x]);
-        for (int k = 0;; ++k) {
-          const float a = px / (std::sin(ix + s[k]) * 200.0f);
-          const float b = py / (std::cos(iy + s[k]) * 200.0f);
-          out[k] = 1.0f / std::sqrt(a * a + b * b);
-          if (k + 1 == kSteps) break;
-          const float t = s[k + 1];
-          const float nx = px + (std::cos(t - ix) + std::sin(t + iy));
-          const float ny = py + (std::sin(t - iy) + std::cos(t + ix));
-          ix = nx;
-          iy = ny;
-        }
-      }
-    }
-  });
-
   std::vector<float> accumulator(pixels);
   float c = 1.0f;
-  for (size_t i = 0; i < pixels; ++i) {
-    const float* add = &terms[i * kSteps];
-    for (int k = 0; k < kSteps; ++k) c = c + add[k];
-    c = 1.17f - std::pow(c * 0.2f, 1.4f);
-    accumulator[i] = c;
-  }
+  ProduceRowsConsumeInOrder(
+      size,
+      [&](int y) {
+        const float py = position[y];
+        float* out = &terms[static_cast<size_t>(y) * size * kSteps];
+        for (int x = 0; x < size; ++x, out += kSteps) {
+          const float px = position[x];
+          float ix = px + (first.cosMinusX[x] + first.sinPlusY[y]);
+          float iy = py + (first.sinMinusY[y] + first.cosPlusX[x]);
+          for (int k = 0;; ++k) {
+            const float a = px / (std::sin(ix + s[k]) * 200.0f);
+            const float b = py / (std::cos(iy + s[k]) * 200.0f);
+            out[k] = 1.0f / std::sqrt(a * a + b * b);
+            if (k + 1 == kSteps) break;
+            const float t = s[k + 1];
+            const float nx = px + (std::cos(t - ix) + std::sin(t + iy));
+            const float ny = py + (std::sin(t - iy) + std::cos(t + ix));
+            ix = nx;
+            iy = ny;
+          }
+        }
+      },
+      [&](int y) {
+        const size_t begin = static_cast<size_t>(y) * size;
+        float running = c;  // a local, so that the stores below cannot alias it
+        for (size_t i = begin; i < begin + size; ++i) {
+          const float* add = &terms[i * kSteps];
+          for (int k = 0; k < kSteps; ++k) running = running + add[k];
+          running = 1.17f - std::pow(running * 0.2f, 1.4f);
+          accumulator[i] = running;
+        }
+        c = running;
+      });
 
   ForRowBands(size, [&](int firstRow, int lastRow) {
     for (int y = firstRow; y < lastRow; ++y) {
