@@ -11,6 +11,7 @@
 #include "game/options.h"
 #include "platform/win32/window_system_win.h"
 #include "shell/main_window_win.h"
+#include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 
 namespace {

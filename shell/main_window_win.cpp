@@ -6,6 +6,7 @@
 #include "cards/table_window_win.h"
 #include "game/klondike_game.h"
 #include "resources/resource_ids.h"
+#include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 
 HWND mainWindow = nullptr;
