@@ -6,11 +6,11 @@
 #include <cstdint>
 
 struct LanguageHooks {
-  void (*rebuildMenuBar)();         // rebuild the whole menu bar and set it on the main window
-  void (*refreshStatusText)();      // redraw the status bar text in the new language
-  int32_t (*storedLanguage)();      // m_lang_id as the INI file holds it
-  void (*storeLanguage)(int32_t);   // write m_lang_id to the INI file at once
-  void (*setModalUiActive)(bool);   // around the program's own message boxes
+  void (*rebuildMenuBar)();        // rebuild the whole menu bar and set it on the main window
+  void (*refreshStatusText)();     // redraw the status bar text in the new language
+  int32_t (*storedLanguage)();     // m_lang_id as the INI file holds it
+  void (*storeLanguage)(int32_t);  // write m_lang_id to the INI file at once
+  void (*setModalUiActive)(bool);  // around the program's own message boxes
 };
 
 const LanguageHooks& Language();

@@ -24,10 +24,12 @@ std::vector<LanguageMenuItem> BuildLanguageMenu(const LanguageArchive& archive, 
     items.push_back({LanguageMenuItem::kString, baseCommand + k, CaptionOf(slot, k, numbered), k == current});
   }
   const int shown = static_cast<int>(items.size());
-  if (shown > kItemsInOneColumn) items.insert(items.begin() + shown / 2 + 2, {LanguageMenuItem::kColumnBreak, 0, u"", false});
+  if (shown > kItemsInOneColumn)
+    items.insert(items.begin() + shown / 2 + 2, {LanguageMenuItem::kColumnBreak, 0, u"", false});
   items.push_back({LanguageMenuItem::kSeparator, 0, u"", false});
   items.push_back({LanguageMenuItem::kString, baseCommand + kTranslateOffset, u"Translate", false});
-  items.push_back({LanguageMenuItem::kString, baseCommand + kLoadTranslationOffset, u"Load from File (Unicode)", false});
+  items.push_back(
+      {LanguageMenuItem::kString, baseCommand + kLoadTranslationOffset, u"Load from File (Unicode)", false});
   return items;
 }
 

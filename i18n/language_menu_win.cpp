@@ -16,7 +16,8 @@ constexpr UINT kColumnBreakFlags = MF_STRING | MF_MENUBREAK | MF_MENUBARBREAK | 
 }  // namespace
 
 void FillLanguageMenu(HMENU submenu, int baseCommand) {
-  for (const LanguageMenuItem& item : BuildLanguageMenu(TheArchive(), currentLanguage, baseCommand, NumberedCaptions())) {
+  for (const LanguageMenuItem& item :
+       BuildLanguageMenu(TheArchive(), currentLanguage, baseCommand, NumberedCaptions())) {
     switch (item.kind) {
       case LanguageMenuItem::kString:
         AppendMenuW(submenu, MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED), item.command, Wide(item.caption));
@@ -24,11 +25,11 @@ void FillLanguageMenu(HMENU submenu, int baseCommand) {
       case LanguageMenuItem::kColumnBreak:
         InsertMenuW(submenu, GetMenuItemCount(submenu), MF_BYPOSITION | kColumnBreakFlags, 0, L"");
         break;
-      case LanguageMenuItem::kSeparator:
-        AppendMenuW(submenu, MF_SEPARATOR, 0, nullptr);
-        break;
+      case LanguageMenuItem::kSeparator: AppendMenuW(submenu, MF_SEPARATOR, 0, nullptr); break;
     }
   }
 }
 
-bool SelectLanguage(int command) { return HandleLanguageCommand(command, ExportTranslationTemplate, LoadTranslationFile); }
+bool SelectLanguage(int command) {
+  return HandleLanguageCommand(command, ExportTranslationTemplate, LoadTranslationFile);
+}

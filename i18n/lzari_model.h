@@ -7,9 +7,9 @@
 
 namespace lzari {
 
-constexpr int kRingSize = 4096;                                  // N
-constexpr int kLongestMatch = 60;                                // F
-constexpr int kThreshold = 2;                                    // matches of up to this length are literals
+constexpr int kRingSize = 4096;                                 // N
+constexpr int kLongestMatch = 60;                               // F
+constexpr int kThreshold = 2;                                   // matches of up to this length are literals
 constexpr int kRingStart = kRingSize - kLongestMatch;           // first write position; bytes before are blanks
 constexpr int kSymbolCount = 256 - kThreshold + kLongestMatch;  // 314: 256 bytes, then lengths 3 .. 60
 constexpr uint32_t kQ1 = 1u << 15;

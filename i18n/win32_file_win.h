@@ -21,7 +21,8 @@ inline ScopedFile OpenFileForReading(const wchar_t* path) {
 
 // Creates or truncates path, shared for reading.
 inline ScopedFile CreateFileForWriting(const wchar_t* path) {
-  HANDLE file = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   return ScopedFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 

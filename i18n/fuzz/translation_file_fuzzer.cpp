@@ -1,7 +1,7 @@
 // A translator's file of any bytes, read in chunks of the first byte's size,
 // over the small archive that the first bytes also make.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reader.utf16 = IsUtf16File(file);
   reader.codePage = {IsLead, Append};
   const size_t chunk = size > 0 ? data[0] % 64 + 1 : 1;
-  for (size_t at = 0; at < size; at += chunk) AppendTranslationChunk(reader, file.subspan(at, std::min(chunk, size - at)));
+  for (size_t at = 0; at < size; at += chunk)
+    AppendTranslationChunk(reader, file.subspan(at, std::min(chunk, size - at)));
   std::u16string text = FinishTranslationText(reader);
   // The same entries serve as the archive's English, so the report has work to do.
   LanguageArchive& archive = TheArchive();

@@ -1,9 +1,10 @@
+#include "i18n/archive_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "i18n/archive_loader.h"
 #include "i18n/archive_markers.h"
 #include "i18n/utf16_bytes.h"
 #include "tests/i18n/archive_test_text.h"
@@ -62,7 +63,7 @@ TEST(ArchiveLoader, FailsWithoutBothMarkersInOrder) {
       Image({Of("MZ"), start, payload}),
       Image({Of("MZ"), payload, end}),
       Image({Of("MZ"), end, payload, start}),
-      Image({Of("MZ"), start, end}),  // no size field
+      Image({Of("MZ"), start, end}),                         // no size field
       Image({start, Of("\xFF\xFF\xFF\x7F"), payload, end}),  // a size the data cannot hold
   };
   for (const auto& image : images) {

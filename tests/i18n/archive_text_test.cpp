@@ -74,7 +74,8 @@ TEST(ArchiveText, PercentagesTruncateAndIgnoreEmptyTexts) {
 }
 
 TEST(ArchiveText, HeaderEscapesAndRange) {
-  const auto archive = ParsedArchive(ArchiveText({}, u"19=Quenlore\\n1.05\\r\\t!\r\n127=last\r\n128=out\r\n-1=out\r\n"));
+  const auto archive =
+      ParsedArchive(ArchiveText({}, u"19=Quenlore\\n1.05\\r\\t!\r\n127=last\r\n128=out\r\n-1=out\r\n"));
   EXPECT_EQ(std::u16string(archive->headerTable[19]), u"Quenlore\n1.05\r\\t!");
   EXPECT_EQ(std::u16string(archive->headerTable[127]), u"last");
   EXPECT_EQ(archive->headerTable[0], nullptr);  // "out" went nowhere
@@ -83,7 +84,8 @@ TEST(ArchiveText, HeaderEscapesAndRange) {
 
 TEST(ArchiveText, MoreThan64SectionsKeepTheFirst64) {
   std::vector<std::pair<std::u16string, std::u16string>> sections;
-  for (int k = 0; k < 70; ++k) sections.emplace_back(u"Language " + DecimalText(k), u"1=text " + DecimalText(k) + u"\r\n");
+  for (int k = 0; k < 70; ++k)
+    sections.emplace_back(u"Language " + DecimalText(k), u"1=text " + DecimalText(k) + u"\r\n");
   const auto archive = ParsedArchive(ArchiveText(sections));
   ASSERT_EQ(archive->slotCount, kMaxLanguageSlots);
   EXPECT_EQ(std::u16string(archive->slots[63].name), u"Language 63");

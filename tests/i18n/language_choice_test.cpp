@@ -1,8 +1,9 @@
+#include "i18n/language_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "i18n/language_choice.h"
 #include "i18n/language_hooks.h"
 #include "i18n/language_menu.h"
 #include "i18n/text_lookup.h"
@@ -22,24 +23,24 @@ TEST(SystemLanguage, KeywordTable) {
     uint32_t languageId;
     int32_t slot;
   } cases[] = {
-      {ten.get(), LanguageId(7, 1), 0},    // German
-      {ten.get(), LanguageId(9, 1), 1},    // English (US): German is not chosen
-      {ten.get(), LanguageId(9, 2), 1},    // English (UK)
-      {ten.get(), LanguageId(10, 9), 1},   // sub-language 9 chooses English whatever the primary
-      {ten.get(), LanguageId(12, 1), 2},   // French
-      {ten.get(), LanguageId(16, 1), 3},   // Italian
-      {ten.get(), LanguageId(4, 1), 4},    // Chinese, Traditional
-      {ten.get(), LanguageId(4, 2), 4},    // Chinese, Simplified: the first "Chines" slot
-      {ten.get(), LanguageId(17, 1), 5},   // Japanese
-      {ten.get(), LanguageId(18, 1), 6},   // Korean
-      {ten.get(), LanguageId(10, 3), 7},   // Spanish
-      {ten.get(), LanguageId(22, 1), 1},   // Brazilian Portuguese, but no slot says Brazil
-      {brazil.get(), LanguageId(22, 1), 8},
-      {brazil.get(), LanguageId(22, 2), 1},  // Portuguese of Portugal
-      {ten.get(), LanguageId(8, 1), 1},    // Greek: not offered
-      {ten.get(), LanguageId(25, 1), 1},   // Russian: no slot
+      {ten.get(), LanguageId(7, 1), 0},   // German
+      {ten.get(), LanguageId(9, 1), 1},   // English (US): German is not chosen
+      {ten.get(), LanguageId(9, 2), 1},   // English (UK)
+      {ten.get(), LanguageId(10, 9), 1},  // sub-language 9 chooses English whatever the primary
+      {ten.get(), LanguageId(12, 1), 2},  // French
+      {ten.get(), LanguageId(16, 1), 3},  // Italian
+      {ten.get(), LanguageId(4, 1), 4},   // Chinese, Traditional
+      {ten.get(), LanguageId(4, 2), 4},   // Chinese, Simplified: the first "Chines" slot
+      {ten.get(), LanguageId(17, 1), 5},  // Japanese
+      {ten.get(), LanguageId(18, 1), 6},  // Korean
+      {ten.get(), LanguageId(10, 3), 7},  // Spanish
+      {ten.get(), LanguageId(22, 1), 1},  // Brazilian Portuguese, but no slot says Brazil
+      {brazil.get(), LanguageId(22, 1), 8}, {brazil.get(), LanguageId(22, 2), 1},  // Portuguese of Portugal
+      {ten.get(), LanguageId(8, 1), 1},                                            // Greek: not offered
+      {ten.get(), LanguageId(25, 1), 1},                                           // Russian: no slot
   };
-  for (const Case& c : cases) EXPECT_EQ(LanguageSlotForSystem(*c.archive, c.languageId), c.slot) << std::hex << c.languageId;
+  for (const Case& c : cases)
+    EXPECT_EQ(LanguageSlotForSystem(*c.archive, c.languageId), c.slot) << std::hex << c.languageId;
 }
 
 struct Recorded {
@@ -70,7 +71,8 @@ class LanguagePick : public testing::Test {
     ResetLanguageState();
   }
   static bool Command(int command) {
-    return HandleLanguageCommand(command, [] { ++recorded.exports; }, [] { ++recorded.loads; });
+    return HandleLanguageCommand(
+        command, [] { ++recorded.exports; }, [] { ++recorded.loads; });
   }
 };
 

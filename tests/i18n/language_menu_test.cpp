@@ -1,8 +1,9 @@
+#include "i18n/language_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "i18n/language_menu.h"
 #include "tests/i18n/archive_test_text.h"
 
 namespace {

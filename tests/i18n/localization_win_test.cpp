@@ -1,11 +1,11 @@
-#include <windows.h>
+#include "i18n/localization_win.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 
 #include "i18n/archive_markers.h"
-#include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
 #include "tests/i18n/archive_test_text.h"
 

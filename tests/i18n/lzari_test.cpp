@@ -74,7 +74,8 @@ TEST(Lzari, BitsPastTheEndReadAsOnes) {
   // A stream that ends at once reads like one of 0xFF bytes, not of zeros.
   std::vector<uint8_t> ones, zeros;
   ASSERT_TRUE(lzari::Decompress(std::vector<uint8_t>{100, 0, 0, 0}, decoded));
-  ASSERT_TRUE(lzari::Decompress(std::vector<uint8_t>{100, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, ones));
+  ASSERT_TRUE(
+      lzari::Decompress(std::vector<uint8_t>{100, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, ones));
   ASSERT_TRUE(lzari::Decompress(std::vector<uint8_t>{100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, zeros));
   EXPECT_EQ(decoded, ones);
   EXPECT_NE(decoded, zeros);

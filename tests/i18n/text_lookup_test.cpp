@@ -1,8 +1,9 @@
+#include "i18n/text_lookup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "i18n/text_lookup.h"
 #include "i18n/translation_import.h"
 #include "tests/i18n/archive_test_text.h"
 
@@ -27,9 +28,9 @@ TEST_F(TextLookup, CurrentLanguageThenEnglish) {
     TextId id;
     const char16_t* expected;
   } cases[] = {
-      {0, 1, u"Eins"},      {0, 2, u""},  // empty is a text: no fallback
-      {0, 3, u"Three"},     {1, 1, u"One"},       {2, 1, u"One"},  // the nameless closing slot
-      {3, 1, u"One"},       {64, 1, u"One"},      {-1, 1, u"One"},  {0, 4, u"<none>"},
+      {0, 1, u"Eins"},  {0, 2, u""},                      // empty is a text: no fallback
+      {0, 3, u"Three"}, {1, 1, u"One"},  {2, 1, u"One"},  // the nameless closing slot
+      {3, 1, u"One"},   {64, 1, u"One"}, {-1, 1, u"One"}, {0, 4, u"<none>"},
   };
   for (const Case& c : cases) {
     currentLanguage = c.language;

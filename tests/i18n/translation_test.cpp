@@ -39,7 +39,8 @@ TEST_F(Translation, TemplateHoldsInstructionsAndEnglishAsStored) {
 }
 
 TEST_F(Translation, ReportListsNineMissingLinesThenIdentifiers) {
-  InstallArchive(ArchiveText({{u"German\tDeutsch", u""}, {u"English\tEnglish", EnglishBody(1, 20) + u"300=beyond\r\n"}}));
+  InstallArchive(
+      ArchiveText({{u"German\tDeutsch", u""}, {u"English\tEnglish", EnglishBody(1, 20) + u"300=beyond\r\n"}}));
   std::u16string file = u"\uFEFF\r\n";  // the mark spoils only the first line
   for (TextId id = 13; id <= 20; ++id) file += DecimalLine(id, u"T");
   file += u"300=\r\n";
@@ -50,7 +51,8 @@ TEST_F(Translation, ReportListsNineMissingLinesThenIdentifiers) {
 }
 
 TEST_F(Translation, CompleteFileShowsNoList) {
-  InstallArchive(ArchiveText({{u"German\tDeutsch", u""}, {u"English\tEnglish", u"LastUpdate=x\r\n" + EnglishBody(1, 4)}}));
+  InstallArchive(
+      ArchiveText({{u"German\tDeutsch", u""}, {u"English\tEnglish", u"LastUpdate=x\r\n" + EnglishBody(1, 4)}}));
   EXPECT_EQ(ApplyTranslationText(u"LastUpdate=y\r\n1=a\r\n2=b\r\n3=c\r\n4=d\r\n"), u"100 %");
   EXPECT_EQ(ApplyTranslationText(u""), u"0 %\n\nmiss:\n0=x\n1=E1\n2=E2\n3=E3\n4=E4\n");
 }
@@ -99,7 +101,7 @@ TEST_F(Translation, FilesReadAlikeWhereverChunksEnd) {
   std::vector<uint8_t> utf16 = {0xFF, 0xFE, '1', 0, '=', 0, 0x3D, 0xD8, 0x03, 0xDE};  // with a surrogate pair
   const std::u16string ansiWhole = ReadInChunks(ansi, ansi.size());
   const std::u16string utf16Whole = ReadInChunks(utf16, utf16.size());
-  EXPECT_EQ(ansiWhole.size(), 2u + 1500u);  // no pair converted in halves
+  EXPECT_EQ(ansiWhole.size(), 2u + 1500u);       // no pair converted in halves
   EXPECT_EQ(utf16Whole, u"\uFEFF1=\U0001F603");  // the byte-order mark stays as the first character
   for (size_t chunk : {1, 3, 1024}) {
     EXPECT_EQ(ReadInChunks(ansi, chunk), ansiWhole) << chunk;

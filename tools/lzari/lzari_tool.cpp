@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "i18n/lzari_decoder.h"
-#include "tools/tool_files/file_bytes.h"
 #include "tools/lzari/lzari_encoder.h"
+#include "tools/tool_files/file_bytes.h"
 
 int main(int argc, char** argv) {
   const bool encode = argc == 4 && std::strcmp(argv[1], "e") == 0;

@@ -15,10 +15,9 @@ struct IdRange {
 
 // The identifiers of every language section.
 constexpr IdRange kRequiredIds[] = {
-    {1, 4},           {301, 375},       {1000, 1007},     {1011, 1011},     {2000, 2004},
-    {3000, 3011},     {4000, 4001},     {4003, 4006},     {15001, 15002},   {50001, 50007},
-    {50013, 50013},   {50020, 50024},   {51001, 51013},   {60001, 60008},   {70000, 70010},
-    {70021, 70023},   {70030, 70030},   {80000, 80007},   {100200, 100222}, {100240, 100248},
+    {1, 4},         {301, 375},     {1000, 1007},   {1011, 1011},   {2000, 2004},     {3000, 3011},     {4000, 4001},
+    {4003, 4006},   {15001, 15002}, {50001, 50007}, {50013, 50013}, {50020, 50024},   {51001, 51013},   {60001, 60008},
+    {70000, 70010}, {70021, 70023}, {70030, 70030}, {80000, 80007}, {100200, 100222}, {100240, 100248},
 };
 constexpr size_t kListedMissingIds = 20;
 
@@ -26,7 +25,8 @@ std::string Utf8Of(std::u16string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     uint32_t code = text[i];
-    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size()) code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size())
+      code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
     if (code < 0x80) {
       out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -64,7 +64,8 @@ std::vector<std::u16string> PlaceholdersOf(std::u16string_view text) {
     }
     if (c == u'#') continue;
     end = i + 1;
-    while (end < text.size() && std::u16string_view(u"-+ #0123456789.lhI").find(text[end]) != std::u16string_view::npos) ++end;
+    while (end < text.size() && std::u16string_view(u"-+ #0123456789.lhI").find(text[end]) != std::u16string_view::npos)
+      ++end;
     if (end < text.size() && std::u16string_view(u"%diouxXcsSfFeEgGp").find(text[end]) != std::u16string_view::npos) {
       ordered.emplace_back(text.substr(i, end - i + 1));
       i = end;
@@ -77,7 +78,10 @@ std::vector<std::u16string> PlaceholdersOf(std::u16string_view text) {
 
 std::string Joined(const std::vector<std::u16string>& items) {
   std::string joined;
-  for (const std::u16string& item : items) joined += (joined.empty() ? "" : " ") + Utf8Of(item);
+  for (const std::u16string& item : items) {
+    if (!joined.empty()) joined += ' ';
+    joined += Utf8Of(item);
+  }
   return joined.empty() ? "none" : joined;
 }
 
@@ -110,7 +114,8 @@ class Checker {
 
  private:
   void CheckSlot(const LanguageSlot& slot) {
-    const std::string name = Utf8Of(std::u16string_view(slot.name).substr(0, std::u16string_view(slot.name).find(u'\t')));
+    const std::string name =
+        Utf8Of(std::u16string_view(slot.name).substr(0, std::u16string_view(slot.name).find(u'\t')));
     if (options_.requireAllIds) {
       std::vector<TextId> missing;
       for (const IdRange& range : kRequiredIds) {
@@ -120,8 +125,10 @@ class Checker {
       }
       if (!missing.empty()) {
         std::string list;
-        for (size_t i = 0; i < missing.size() && i < kListedMissingIds; ++i) list += " " + std::to_string(missing[i]);
-        if (missing.size() > kListedMissingIds) list += " and " + std::to_string(missing.size() - kListedMissingIds) + " more";
+        for (size_t i = 0; i < missing.size() && i < kListedMissingIds; ++i)
+          list.append(" ").append(std::to_string(missing[i]));
+        if (missing.size() > kListedMissingIds)
+          list.append(" and ").append(std::to_string(missing.size() - kListedMissingIds)).append(" more");
         Report(slot.name, name + " lacks identifiers" + list);
       }
     }
@@ -131,8 +138,8 @@ class Checker {
       const auto expected = PlaceholdersOf(english);
       const auto found = PlaceholdersOf(translated);
       if (expected != found) {
-        Report(translated, name + " " + std::to_string(id) + ": placeholders " + Joined(found) + " differ from English's " +
-                               Joined(expected));
+        Report(translated, name + ' ' + std::to_string(id) + ": placeholders " + Joined(found) +
+                               " differ from English's " + Joined(expected));
       }
     }
   }

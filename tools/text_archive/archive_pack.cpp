@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "i18n/archive_markers.h"
 #include "i18n/utf16_bytes.h"
 #include "tools/text_archive/archive_check.h"
 #include "tools/text_archive/archive_source.h"
-#include "tools/lzari/lzari_encoder.h"
 #include "tools/tool_files/file_bytes.h"
 
 namespace {
@@ -42,15 +40,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s:%zu: %s\n", source, problem.line, problem.message.c_str());
   if (!problems.empty()) return Fail(std::string(source) + ": the text archive is incomplete (see above)");
 
-  const std::vector<uint8_t> bytes = Utf16LeBytes(text);
-  std::vector<uint8_t> payload;
-  if (!lzari::Compress(bytes, payload)) return Fail("archive_pack: the text is too large");
-  const std::string start = ArchiveStartMarker();
-  const std::string end = ArchiveEndMarker();
-  std::vector<uint8_t> framed(start.begin(), start.end());
-  framed.insert(framed.end(), payload.begin(), payload.end());
-  framed.insert(framed.end(), end.begin(), end.end());
-  if (!WriteFileBytes(argv[first + 1], bytes) || !WriteFileBytes(argv[first + 2], framed))
+  const std::vector<uint8_t> framed = FramedArchive(text);
+  if (framed.empty()) return Fail("archive_pack: the text is too large");
+  if (!WriteFileBytes(argv[first + 1], Utf16LeBytes(text)) || !WriteFileBytes(argv[first + 2], framed))
     return Fail("archive_pack: cannot write the output files");
   return 0;
 }

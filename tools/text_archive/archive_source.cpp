@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "i18n/archive_markers.h"
+#include "i18n/utf16_bytes.h"
+#include "tools/lzari/lzari_encoder.h"
+
 namespace {
 
 // One code point from utf8 at *at, or -1 for a malformed sequence.
@@ -43,7 +47,7 @@ bool ArchiveSourceToUtf16(std::string_view utf8, std::u16string* text, std::stri
   for (size_t at = 0; at < utf8.size();) {
     const int32_t code = NextCodePoint(utf8, &at);
     if (code < 0) {
-      *error = "line " + std::to_string(line) + ": not UTF-8";
+      *error = std::string("line ").append(std::to_string(line)).append(": not UTF-8");
       return false;
     }
     if (code == '\r') continue;  // CR LF in the source must not become CR CR LF
@@ -58,4 +62,15 @@ bool ArchiveSourceToUtf16(std::string_view utf8, std::u16string* text, std::stri
     }
   }
   return true;
+}
+
+std::vector<uint8_t> FramedArchive(const std::u16string& text) {
+  std::vector<uint8_t> payload;
+  if (!lzari::Compress(Utf16LeBytes(text), payload)) return {};
+  const std::string start = ArchiveStartMarker();
+  const std::string end = ArchiveEndMarker();
+  std::vector<uint8_t> framed(start.begin(), start.end());
+  framed.insert(framed.end(), payload.begin(), payload.end());
+  framed.insert(framed.end(), end.begin(), end.end());
+  return framed;
 }
