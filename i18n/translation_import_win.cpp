@@ -7,6 +7,7 @@
 
 #include "i18n/language_hooks.h"
 #include "i18n/localization_win.h"
+#include "i18n/translation_files_win.h"
 #include "i18n/translation_import.h"
 #include "i18n/wide_text_win.h"
 #include "i18n/win32_file_win.h"
@@ -28,7 +29,8 @@ void AppendAnsi(std::span<const uint8_t> bytes, std::u16string& text) {
   MultiByteToWideChar(CP_ACP, 0, from, count, reinterpret_cast<wchar_t*>(text.data() + at), wide);
 }
 
-// The file's text; empty when it cannot be opened.
+}  // namespace
+
 std::u16string ReadTranslationFile(const wchar_t* path) {
   ScopedFile file = OpenFileForReading(path);
   if (!file) return {};
@@ -42,8 +44,6 @@ std::u16string ReadTranslationFile(const wchar_t* path) {
     AppendTranslationChunk(reader, std::span<const uint8_t>(chunk, got));
   return FinishTranslationText(reader);
 }
-
-}  // namespace
 
 void LoadTranslationFile() {
   wchar_t fileName[MAX_PATH] = {};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "i18n/archive_loader.h"
+#include "i18n/lzari_decoder.h"
 #include "tools/text_archive/archive_source.h"
 #include "tools/tool_files/file_bytes.h"
 
@@ -53,6 +54,20 @@ void BM_LoadEmbeddedArchive(benchmark::State& state) {
 
 void BM_LoadSmallArchive(benchmark::State& state) { LoadArchive(state, FramedSmallArchive()); }
 
+// Decompression alone, in bytes of text per second.
+void BM_DecompressEmbeddedArchive(benchmark::State& state) {
+  std::vector<uint8_t> framed;
+  ReadFileBytes(QUEN_EMBEDDED_ARCHIVE, framed);
+  std::span<const uint8_t> payload;
+  if (!FindArchivePayload(framed, &payload)) {
+    state.SkipWithError("no archive");
+    return;
+  }
+  std::vector<uint8_t> text;
+  for (auto _ : state) benchmark::DoNotOptimize(lzari::Decompress(payload, text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 // The marker scan alone, over the same image.
 void BM_ScanForMarkers(benchmark::State& state) {
   std::vector<uint8_t> framed;
@@ -67,6 +82,7 @@ void BM_ScanForMarkers(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LoadEmbeddedArchive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecompressEmbeddedArchive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSmallArchive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanForMarkers)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
