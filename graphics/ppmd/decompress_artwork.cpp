@@ -25,7 +25,7 @@ ArtworkText TextOf(const uint8_t* bytes, uint32_t length) {
 }  // namespace
 
 ArtworkText DecompressArtwork(const uint8_t* blob, uint32_t count) {
-  return DecompressArtwork(blob, count, ppmd::ZeroedSystemMemory);
+  return DecompressArtwork(blob, count, ppmd::SystemMemory);
 }
 
 ArtworkText DecompressArtwork(const uint8_t* blob, uint32_t count, ppmd::PpmdMemorySource source) {

@@ -15,7 +15,7 @@ class PpmdDecoder {
  public:
   // False when the model memory cannot be allocated. `data` must outlive decoding.
   bool Start(const uint8_t* data, size_t size, const PpmdParameters& parameters,
-             PpmdMemorySource source = ZeroedSystemMemory);
+             PpmdMemorySource source = SystemMemory);
   // Writes up to `capacity` decoded bytes to `out`; returns how many.
   size_t Decode(uint8_t* out, size_t capacity);
   // The end marker was read or the stream broke off; nothing more will come.

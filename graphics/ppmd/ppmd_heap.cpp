@@ -31,7 +31,7 @@ uint32_t NodeNext(const PpmdHeap& h, uint32_t node) { return Load32(h.At(node + 
 
 const UnitClasses kUnitClasses = MakeUnitClasses();
 
-void* ZeroedSystemMemory(size_t bytes) { return std::calloc(bytes, 1); }
+void* SystemMemory(size_t bytes) { return std::malloc(bytes); }
 
 void PpmdHeap::FreeDeleter::operator()(uint8_t* p) const { std::free(p); }
 
@@ -43,6 +43,8 @@ bool PpmdHeap::Allocate(uint32_t bytes, PpmdMemorySource source) {
   if (!block) return false;
   base.reset(block);
   size = bytes;
+  // The unit above the model memory ends every run of free blocks.
+  std::memset(At(kOrigin + size), 0, kUnitSize);
   Reset();
   return true;
 }
@@ -50,6 +52,7 @@ bool PpmdHeap::Allocate(uint32_t bytes, PpmdMemorySource source) {
 void PpmdHeap::Reset() {
   for (uint32_t& head : free_list) head = 0;
   text = kOrigin;
+  *At(text) = 0;
   hi_unit = kOrigin + size;
   lo_unit = units_start = hi_unit - size / 8 / kUnitSize * 7 * kUnitSize;
   glue_count = 0;

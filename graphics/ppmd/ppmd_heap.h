@@ -15,9 +15,9 @@ namespace quen::ppmd {
 constexpr uint32_t kUnitSize = 12;
 constexpr int kIndexCount = 38;
 
-// Where the model memory comes from: returns zeroed memory or null.
+// Where the model memory comes from: returns a block of `bytes` (not cleared) or null.
 using PpmdMemorySource = void* (*)(size_t bytes);
-void* ZeroedSystemMemory(size_t bytes);
+void* SystemMemory(size_t bytes);
 
 struct PpmdHeap {
   // Takes `bytes` of model memory from `source`; false when it is not available.
@@ -39,7 +39,7 @@ struct PpmdHeap {
   };
   std::unique_ptr<uint8_t, FreeDeleter> base;
   uint32_t size = 0;  // bytes of model memory, the guard units not counted
-  uint32_t text = 0;  // next free byte of the text area
+  uint32_t text = 0;  // next free byte of the text area (kept defined: it may be read as text)
   uint32_t units_start = 0;
   uint32_t lo_unit = 0;
   uint32_t hi_unit = 0;

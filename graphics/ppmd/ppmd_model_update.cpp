@@ -169,6 +169,7 @@ void PpmdModel::UpdateModel() {
   *At(heap.text++) = symbol;
   uint32_t max_successor = heap.text;
   if (heap.text >= heap.units_start) return Restart();
+  *At(heap.text) = 0;
 
   if (!min_successor) {
     min_successor = ReduceOrder(s, min_context);

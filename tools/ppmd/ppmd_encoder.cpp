@@ -100,7 +100,7 @@ class Encoder {
 bool PpmdEncode(const uint8_t* data, size_t size, const PpmdParameters& parameters, std::vector<uint8_t>* stream) {
   stream->clear();
   auto model = std::make_unique<PpmdModel>();
-  if (!model->Start(parameters.max_order, parameters.memory_bytes, ZeroedSystemMemory)) return false;
+  if (!model->Start(parameters.max_order, parameters.memory_bytes, SystemMemory)) return false;
   Encoder encoder(*model, stream);
   for (size_t i = 0; i < size; ++i) {
     if (!encoder.EncodeSymbol(data[i])) return false;
