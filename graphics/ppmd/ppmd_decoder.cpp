@@ -99,14 +99,8 @@ bool PpmdDecoder::DecodeMasked() {
   unsigned escape;
   SeeContext* see = m.MakeEscapeFrequency(&escape);
   uint32_t candidates[256];
-  int n = 0;
-  uint32_t total = 0;
-  uint32_t s = m.Stats(ctx);
-  for (unsigned i = m.SymbolCount(ctx); i != 0; --i, s += kStateSize) {
-    if (m.IsMasked(m.Symbol(s))) continue;
-    candidates[n++] = s;
-    total += m.Freq(s);
-  }
+  uint32_t total;
+  int n = m.UnmaskedStates(candidates, &total);
   uint32_t scale = total + escape;
   if (n == 0 || !coder_.CanScale(scale)) return false;
   uint32_t count = coder_.GetCount(scale);

@@ -22,7 +22,7 @@ class PpmdDecoder {
   bool finished() const { return finished_; }
   // The stream ended with its end marker, within its own bytes.
   bool ended_cleanly() const { return ended_cleanly_; }
-  unsigned restarts() const { return model_->restarts; }
+  unsigned restarts() const { return model_ ? model_->restarts : 0; }
 
  private:
   int DecodeSymbol();  // the next byte, or -1 at the end

@@ -179,6 +179,18 @@ SeeContext* PpmdModel::MakeEscapeFrequency(unsigned* escape_frequency) {
   return s;
 }
 
+int PpmdModel::UnmaskedStates(uint32_t (&candidates)[256], uint32_t* total) const {
+  int n = 0;
+  *total = 0;
+  uint32_t s = Stats(min_context);
+  for (unsigned i = SymbolCount(min_context); i != 0; --i, s += kStateSize) {
+    if (IsMasked(Symbol(s))) continue;
+    candidates[n++] = s;
+    *total += Freq(s);
+  }
+  return n;
+}
+
 void PpmdModel::MaskedStateHit(SeeContext* estimator, uint32_t s) {
   estimator->Update();
   uint32_t ctx = min_context;

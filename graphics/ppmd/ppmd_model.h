@@ -57,6 +57,8 @@ struct PpmdModel {
   void EscapeFromAll();  // escape from a context whose symbols were all candidates
   // For a context reached by escape: the escape frequency and its estimator.
   SeeContext* MakeEscapeFrequency(unsigned* escape_frequency);
+  // The states of the current context not masked yet, in list order, and their frequency total.
+  int UnmaskedStates(uint32_t (&candidates)[256], uint32_t* total) const;
   void MaskedStateHit(SeeContext* see, uint32_t state);
   void MaskedEscape(SeeContext* see, unsigned scale, const uint32_t* candidates, int count);
   // Moves to the next shorter context with unmasked symbols; false after the shortest.

@@ -63,24 +63,21 @@ class Encoder {
   }
 
   bool EncodeMasked(int c) {
-    uint32_t ctx = m_.min_context;
+    // Shorter contexts hold every symbol of longer ones, so a one-symbol context is always skipped here.
+    if (m_.NumStats(m_.min_context) == 0) return false;
     unsigned escape;
     SeeContext* see = m_.MakeEscapeFrequency(&escape);
     uint32_t candidates[256];
-    int n = 0;
-    uint32_t total = 0, low = 0, found = 0;
-    uint32_t s = m_.Stats(ctx);
-    for (unsigned i = m_.SymbolCount(ctx); i != 0; --i, s += kStateSize) {
-      if (m_.IsMasked(m_.Symbol(s))) continue;
-      candidates[n++] = s;
-      if (m_.Symbol(s) == c) {
-        found = s;
-        low = total;
-      }
-      total += m_.Freq(s);
+    uint32_t total, low = 0, found = 0;
+    int n = m_.UnmaskedStates(candidates, &total);
+    for (int i = 0; i < n && !found; ++i) {
+      if (m_.Symbol(candidates[i]) == c)
+        found = candidates[i];
+      else
+        low += m_.Freq(candidates[i]);
     }
     uint32_t scale = total + escape;
-    if (!coder_.CanScale(scale)) return false;
+    if (n == 0 || !coder_.CanScale(scale)) return false;
     if (found) {
       coder_.Encode(low, low + m_.Freq(found), scale);
       m_.MaskedStateHit(see, found);
