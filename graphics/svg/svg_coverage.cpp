@@ -68,6 +68,10 @@ void AddClippedEdge(SvgCoverage* c, float x0, float y0, float x1, float y1) {
 void AddEdge(SvgCoverage* c, float x0, float y0, float x1, float y1) {
   float h = float(c->height), w = float(c->width);
   if ((y0 <= 0 && y1 <= 0) || (y0 >= h && y1 >= h) || y0 == y1) return;
+  if (x0 >= 0 && x1 >= 0 && x0 <= w && x1 <= w && y0 >= 0 && y1 >= 0 && y0 <= h && y1 <= h) {
+    AddClippedEdge(c, x0, y0, x1, y1);  // the usual case: nothing to clip
+    return;
+  }
   auto xAt = [&](float y) { return x0 + (x1 - x0) * ((y - y0) / (y1 - y0)); };
   if (y0 < 0)
     x0 = xAt(0), y0 = 0;

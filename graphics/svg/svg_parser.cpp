@@ -388,7 +388,8 @@ void EndElement(void* context, const char* name) {
     --p->ignoredDepth;
     return;
   }
-  if (p->styles.empty()) return;
+  // A stray end tag does not close the document element early.
+  if (p->styles.empty() || (p->styles.size() == 1 && !Is(name, "svg"))) return;
   if (Is(name, "linearGradient") || Is(name, "radialGradient")) p->gradient = -1;
   p->styles.pop_back();
   p->notRendered.pop_back();

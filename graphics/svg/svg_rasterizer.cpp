@@ -108,6 +108,11 @@ inline void Blend(uint8_t* d, const float* s, float alpha) {
     d[3] = 255;
     return;
   }
+  if (d[3] == 255) {  // an opaque background stays opaque: no division
+    float keep = 1 - alpha;
+    for (int i = 0; i < 3; ++i) d[i] = uint8_t(s[i] * alpha + float(d[i]) * keep + 0.5f);
+    return;
+  }
   float da = float(d[3]) / 255;
   float keep = da * (1 - alpha);
   float outA = alpha + keep;

@@ -46,20 +46,22 @@ void EmitJoin(const Pen& pen, Vec p, Vec in, Vec outDir, float side, std::vector
   Vec a = p + na * hw, b = p + nb * hw;
   float turn = Cross(in, outDir) * side;
   float dot = Dot(in, outDir);
+  Vec sum = na + nb;
+  float sum2 = Dot(sum, sum);  // 4 cos^2 of half the angle between the normals
+  // Where a curve was flattened the turns are slight: the two offset lines meet
+  // within a tenth of a pixel of the true outline, whatever the join.
+  if (dot > 0 && hw * (2 / std::sqrt(sum2) - 1) <= 0.1f) {
+    Emit(out, p + sum * (2 * hw / sum2));
+    return;
+  }
   if (turn > 0) {  // the inner side of the corner
     Emit(out, a);
     Emit(out, p);
     Emit(out, b);
     return;
   }
-  if (turn > -1e-4f && dot > 0) {  // hardly a corner
-    Emit(out, b);
-    return;
-  }
   switch (pen.style.join) {
     case SvgLineJoin::kMiter: {
-      Vec sum = na + nb;
-      float sum2 = Dot(sum, sum);  // 4 cos^2 of half the angle between the normals
       // The miter's length over the stroke width is 1 / cos(half that angle).
       if (sum2 > 1e-12f && 4 / sum2 <= pen.style.miterLimit * pen.style.miterLimit) {
         Emit(out, p + sum * (2 * hw / sum2));
