@@ -51,7 +51,9 @@ void AddClippedEdge(SvgCoverage* c, float x0, float y0, float x1, float y1) {
   }
   if (!(y1 > y0)) return;
   float dxdy = (x1 - x0) / (y1 - y0);
-  int firstRow = int(y0), lastRow = std::min(int(std::ceil(y1)) - 1, c->height - 1);
+  int firstRow = int(y0), endRow = int(y1);  // both are at least 0: truncation floors
+  if (float(endRow) < y1) ++endRow;
+  int lastRow = std::min(endRow - 1, c->height - 1);
   for (int row = firstRow; row <= lastRow; ++row) {
     float ya = std::max(y0, float(row)), yb = std::min(y1, float(row + 1));
     if (yb <= ya) continue;

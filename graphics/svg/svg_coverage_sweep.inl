@@ -10,9 +10,10 @@ inline float SvgCoverageOf(float winding, SvgFillRule rule) {
   return a > 1 ? 1 : a;
 }
 
-// `span(x0, x1, coverage)` gets the pixels [x0, x1) of the row; `coverage` points at
-// their values, or at a single value when every pixel of the run shares it (the
-// inside of a shape right of its last edge on the row).
+// `span(x0, x1, coverage, constant)` gets the pixels [x0, x1) of the row;
+// `coverage` points at their values, or, when `constant`, at one value they all
+// share: between edges the winding does not change, so long runs inside (or
+// outside) a shape cost one call.
 template <typename SpanFn>
 void SvgSweepRow(SvgCoverage* c, int row, SvgFillRule rule, float* rowCoverage, SpanFn&& span) {
   int first = c->rowFirst[size_t(row)], last = c->rowLast[size_t(row)];
@@ -20,19 +21,24 @@ void SvgSweepRow(SvgCoverage* c, int row, SvgFillRule rule, float* rowCoverage, 
   float* cells = &c->cells[size_t(row) * size_t(c->width + 2)];
   float winding = 0;
   int end = last < c->width ? last + 1 : c->width;
-  for (int x = first; x < end; ++x) {
-    winding += cells[x];
-    cells[x] = 0;
-    rowCoverage[x - first] = SvgCoverageOf(winding, rule);
+  int x = first;
+  while (x < end) {
+    int start = x;
+    if (cells[x] != 0) {
+      for (; x < end && cells[x] != 0; ++x) {
+        winding += cells[x];
+        cells[x] = 0;
+        rowCoverage[x - start] = SvgCoverageOf(winding, rule);
+      }
+      span(start, x, rowCoverage, false);
+    } else {
+      while (x < end && cells[x] == 0) ++x;
+      float shared = SvgCoverageOf(winding, rule);
+      if (shared > 1.0f / 512) span(start, x, &shared, true);
+    }
   }
-  if (end > first) span(first, end, rowCoverage, false);
-  for (int x = end; x <= last; ++x) {
-    winding += cells[x];
-    cells[x] = 0;
-  }
+  for (x = end; x <= last; ++x) cells[x] = 0;
   cells[c->width] = cells[c->width + 1] = 0;
-  float rest = SvgCoverageOf(winding, rule);
-  if (end < c->width && rest > 1.0f / 1024) span(end, c->width, &rest, true);
   c->rowFirst[size_t(row)] = c->width + 2;
   c->rowLast[size_t(row)] = -1;
 }

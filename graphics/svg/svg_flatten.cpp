@@ -17,6 +17,32 @@ int SegmentCount(const float* p) {
   return int(std::min(n, 256.0f));
 }
 
+// The inner points of a cubic cut into n chords. Chords run inside the curve, on
+// average by 2/3 of their sagitta, which is about 1/8 of the second difference of
+// the points; moving each point outward by 1/12 of that difference balances the
+// area, so that fills neither shrink nor lose weight along curved edges.
+void AddSamples(const float* p, int n, SvgPolylines* out) {
+  if (n < 2) return;
+  float prevX = p[0], prevY = p[1];
+  auto at = [&](int s, float* x, float* y) {
+    float t = float(s) / float(n), u = 1 - t;
+    float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    *x = a * p[0] + b * p[2] + c * p[4] + d * p[6];
+    *y = a * p[1] + b * p[3] + c * p[5] + d * p[7];
+  };
+  float x, y;
+  at(1, &x, &y);
+  for (int s = 1; s < n; ++s) {
+    float nextX = p[6], nextY = p[7];
+    if (s + 1 < n) at(s + 1, &nextX, &nextY);
+    out->Add(x - (prevX - 2 * x + nextX) / 12, y - (prevY - 2 * y + nextY) / 12);
+    prevX = x;
+    prevY = y;
+    x = nextX;
+    y = nextY;
+  }
+}
+
 bool AllFinite(const std::vector<float>& v) {
   for (float f : v) {
     if (!std::isfinite(f)) return false;
@@ -36,11 +62,7 @@ void SvgFlatten(const std::vector<SvgPath>& paths, float tx, float ty, float sca
       float p[8];
       for (int k = 0; k < 8; ++k) p[k] = q[i - 2 + k] * scale + (k % 2 ? ty : tx);
       int n = SegmentCount(p);  // 1 for lines, whose controls sit on the chord
-      for (int s = 1; s < n; ++s) {
-        float t = float(s) / float(n), u = 1 - t;
-        float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        out->Add(a * p[0] + b * p[2] + c * p[4] + d * p[6], a * p[1] + b * p[3] + c * p[5] + d * p[7]);
-      }
+      AddSamples(p, n, out);
       out->Add(p[6], p[7]);
     }
     // Scaling can overflow what was finite.

@@ -26,7 +26,7 @@ struct SvgPolylines {
 };
 
 // Largest distance, in pixels, between a curve and the segments that stand for it.
-constexpr float kSvgFlatness = 0.03f;
+constexpr float kSvgFlatness = 0.15f;
 
 // Flattens the paths, mapped by scale and offset, into `out` (appending). A subpath
 // with a coordinate that is not finite is left out.
