@@ -69,6 +69,7 @@ void AddClippedEdge(SvgCoverage* c, float x0, float y0, float x1, float y1) {
 // of the rectangle an edge still covers the whole row, right of it nothing.
 void AddEdge(SvgCoverage* c, float x0, float y0, float x1, float y1) {
   float h = float(c->height), w = float(c->width);
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
   if ((y0 <= 0 && y1 <= 0) || (y0 >= h && y1 >= h) || y0 == y1) return;
   if (x0 >= 0 && x1 >= 0 && x0 <= w && x1 <= w && y0 >= 0 && y1 >= 0 && y0 <= h && y1 <= h) {
     AddClippedEdge(c, x0, y0, x1, y1);  // the usual case: nothing to clip
@@ -112,6 +113,7 @@ void AddEdge(SvgCoverage* c, float x0, float y0, float x1, float y1) {
 bool SvgBeginCoverage(const SvgPolylines& shapes, int w, int h, SvgCoverage* c) {
   float x0 = HUGE_VALF, y0 = HUGE_VALF, x1 = -HUGE_VALF, y1 = -HUGE_VALF;
   for (size_t i = 0; i + 1 < shapes.xy.size(); i += 2) {
+    if (!std::isfinite(shapes.xy[i]) || !std::isfinite(shapes.xy[i + 1])) continue;  // AddEdge drops them
     x0 = std::min(x0, shapes.xy[i]);
     x1 = std::max(x1, shapes.xy[i]);
     y0 = std::min(y0, shapes.xy[i + 1]);

@@ -2,6 +2,7 @@
 // painted shape then gets its own gradient mapped from image space.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "graphics/svg/svg_document.h"
 
@@ -10,17 +11,24 @@ namespace {
 // Longer href chains are treated as loops.
 constexpr int kMaxChain = 16;
 
-const SvgGradientSpec* Find(const std::vector<SvgGradientSpec>& gradients, const std::string& id) {
-  if (id.empty()) return nullptr;
-  // The last definition of an id wins, as with the rest of the document's lookups.
-  for (auto it = gradients.rbegin(); it != gradients.rend(); ++it) {
-    if (it->id == id) return &*it;
+// Gradients by id; of two with one id the later counts.
+using GradientIndex = std::unordered_map<std::string, const SvgGradientSpec*>;
+
+GradientIndex IndexById(const std::vector<SvgGradientSpec>& gradients) {
+  GradientIndex index;
+  for (const SvgGradientSpec& g : gradients) {
+    if (!g.id.empty()) index[g.id] = &g;
   }
-  return nullptr;
+  return index;
+}
+
+const SvgGradientSpec* Find(const GradientIndex& index, const std::string& id) {
+  auto it = index.find(id);
+  return it == index.end() ? nullptr : it->second;
 }
 
 // The gradient with every unset attribute filled in from its href chain.
-SvgGradientSpec Flatten(const std::vector<SvgGradientSpec>& gradients, const SvgGradientSpec& start) {
+SvgGradientSpec Flatten(const GradientIndex& gradients, const SvgGradientSpec& start) {
   SvgGradientSpec g = start;
   const SvgGradientSpec* next = &start;
   for (int hop = 0; hop < kMaxChain; ++hop) {
@@ -126,12 +134,13 @@ SvgPaint MakeGradientPaint(const SvgGradientSpec& g, const SvgPendingPaint& use,
 
 void SvgResolveGradients(const std::vector<SvgGradientSpec>& gradients, const std::vector<SvgPendingPaint>& pending,
                          const SvgViewport& viewport, SvgImage* image) {
+  GradientIndex index = IndexById(gradients);
   for (const SvgPendingPaint& use : pending) {
     SvgShape& shape = image->shapes[use.shape];
     SvgPaint& target = use.stroke ? shape.stroke : shape.fill;
-    const SvgGradientSpec* found = Find(gradients, use.spec.id);
+    const SvgGradientSpec* found = Find(index, use.spec.id);
     if (found) {
-      target = MakeGradientPaint(Flatten(gradients, *found), use, viewport);
+      target = MakeGradientPaint(Flatten(index, *found), use, viewport);
     } else if (use.spec.hasFallback) {
       target = Solid(use.spec.fallbackColor, use.opacity);
     } else {

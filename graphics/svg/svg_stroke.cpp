@@ -170,7 +170,7 @@ void StrokeOne(const Pen& pen, const std::vector<Vec>& v, bool closed, SvgPolyli
 }  // namespace
 
 void SvgStroke(const SvgPolylines& lines, const SvgStrokeStyle& style, SvgPolylines* out) {
-  if (!(style.halfWidth > 0)) return;
+  if (!(style.halfWidth > 0) || !std::isfinite(style.halfWidth)) return;
   // Round parts keep within the flatness of their true circle.
   float ratio = std::max(0.0f, 1 - kSvgFlatness / style.halfWidth);
   Pen pen{style, std::max(2 * std::acos(ratio), 0.05f)};

@@ -198,7 +198,10 @@ TEST(SvgRasterizer, GradientsColourEachPixelByItsPosition) {
 }
 
 TEST(SvgRasterizer, IgnoresBadTargetsAndOutlinesOffTheBuffer) {
-  auto image = ParseText(Document("<rect width='100' height='100'/><path d='M1e9 1e9L-1e9 5L3 -1e9z'/>"));
+  // Coordinates and a stroke width that overflow to infinity once scaled.
+  auto image = ParseText(
+      Document("<rect width='100' height='100'/><path d='M1e9 1e9L-1e9 5L3 -1e9z'/>"
+               "<g transform='scale(1e9) scale(1e9) scale(1e9)'><path d='M0 0L1 1' stroke='red' stroke-width='1e9'/></g>"));
   Canvas canvas(4, 4);
   RasterizeSvg(*image, 0, 0, 0, canvas.bytes.data(), 4, 4, canvas.stride);  // no scale
   RasterizeSvg(*image, 0, 0, 1, canvas.bytes.data(), 4, 4, 8);              // stride too short
