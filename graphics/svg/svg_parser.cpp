@@ -153,8 +153,9 @@ SvgPaint PlainPaint(const SvgPaintSpec& spec, const SvgStyle& st, float opacity)
 
 void AddShape(Parser* p, const SvgStyle& st, SvgPathBuilder&& builder) {
   std::vector<SvgPath>& paths = builder.paths;
-  // A lone move draws nothing.
-  paths.erase(std::remove_if(paths.begin(), paths.end(), [](const SvgPath& path) { return path.points.size() < 4; }),
+  // A lone move draws nothing; a move closed at once is a zero-length subpath, which caps show.
+  paths.erase(std::remove_if(paths.begin(), paths.end(),
+                             [](const SvgPath& path) { return path.points.size() < 4 && !path.closed; }),
               paths.end());
   if (paths.empty()) return;
   bool stroked = st.stroke.kind != SvgPaintSpecKind::kNone && st.strokeWidth > 0;

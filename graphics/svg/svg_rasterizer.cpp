@@ -40,23 +40,52 @@ void PaintSolidRun(const SvgPixelPaint& paint, const Run& r) {
   }
 }
 
+// Positions along the gradient for the run's pixels, in 0 ... 1: a loop without
+// branches of its own, which the compiler can turn into vector code.
 template <bool kRadial>
-void PaintGradientRun(const SvgPixelPaint& paint, const Run& r) {
+void GradientPositions(const SvgPixelPaint& paint, const Run& r, float* t) {
   const float* m = paint.toGradient.m;
   float px = float(r.x0) + 0.5f, py = float(r.y) + 0.5f;
-  float gx = m[0] * px + m[2] * py + m[4], gy = m[1] * px + m[3] * py + m[5];
-  for (int x = r.x0; x < r.x1; ++x, gx += m[0], gy += m[1]) {
+  float gx0 = m[0] * px + m[2] * py + m[4], gy0 = m[1] * px + m[3] * py + m[5];
+  int n = r.x1 - r.x0;
+  // Locals, so that the stores to t cannot be taken to change them.
+  float dx = m[0], dy = m[1], fx = paint.fx, fy = paint.fy, inverse = paint.inverseFocalTerm;
+  float focal = 1 - (fx * fx + fy * fy);
+  for (int i = 0; i < n; ++i) {
+    float gx = gx0 + dx * float(i), gy = gy0 + dy * float(i);
+    if (kRadial) {
+      // The circle through the point among those that grow from the focal point to the end circle.
+      float qx = gx - fx, qy = gy - fy;
+      float qf = qx * fx + qy * fy;
+      t[i] = (qf + std::sqrt(qf * qf + focal * (qx * qx + qy * qy))) * inverse;
+    } else {
+      t[i] = gx;
+    }
+  }
+  if (paint.spread != SvgSpread::kPad) {
+    for (int i = 0; i < n; ++i) t[i] = SvgSpreadPosition(t[i], paint.spread);
+  }
+  for (int i = 0; i < n; ++i) {
+    float v = t[i] > 0 ? t[i] : 0;  // NaN too
+    t[i] = v < 1 ? v : 1;
+  }
+}
+
+template <bool kRadial>
+void PaintGradientRun(const SvgPixelPaint& paint, const Run& r, float* positions) {
+  GradientPositions<kRadial>(paint, r, positions);
+  for (int x = r.x0; x < r.x1; ++x) {
     float cover = r.constant ? *r.coverage : r.coverage[x - r.x0];
-    if (cover < 1.0f / 512) continue;
-    const SvgPixelColor& color = SvgLutEntry(paint, kRadial ? SvgRadialPosition(paint, gx, gy) : gx);
+    const SvgPixelColor& color = paint.lut[int(positions[x - r.x0] * (SvgPixelPaint::kLutSize - 1) + 0.5f)];
     uint32_t a = PixelAlpha(color.alpha, cover);
     if (a) SvgBlend(r.line + 4 * size_t(x), color.rgb, a);
   }
 }
 
 void PaintCoverage(SvgCoverage* c, SvgFillRule rule, const SvgPixelPaint& paint, const Target& t,
-                   std::vector<float>* rowCoverage) {
+                   std::vector<float>* rowCoverage, std::vector<float>* positions) {
   rowCoverage->resize(size_t(c->width + 2));
+  positions->resize(size_t(c->width + 2));
   bool solid = paint.kind == SvgPaintKind::kColor;
   bool radial = paint.kind == SvgPaintKind::kRadialGradient;
   for (int row = 0; row < c->height; ++row) {
@@ -67,9 +96,9 @@ void PaintCoverage(SvgCoverage* c, SvgFillRule rule, const SvgPixelPaint& paint,
       if (solid)
         PaintSolidRun(paint, run);
       else if (radial)
-        PaintGradientRun<true>(paint, run);
+        PaintGradientRun<true>(paint, run, positions->data());
       else
-        PaintGradientRun<false>(paint, run);
+        PaintGradientRun<false>(paint, run, positions->data());
     });
   }
 }
@@ -77,14 +106,14 @@ void PaintCoverage(SvgCoverage* c, SvgFillRule rule, const SvgPixelPaint& paint,
 struct Scratch {
   SvgPolylines lines, outline;
   SvgCoverage coverage;
-  std::vector<float> rowCoverage;
+  std::vector<float> rowCoverage, positions;
   SvgPixelPaint paint;
 };
 
 void Fill(const SvgPolylines& polygons, SvgFillRule rule, const Target& t, Scratch* s) {
   if (!SvgBeginCoverage(polygons, t.w, t.h, &s->coverage)) return;
   SvgAddPolygons(polygons, &s->coverage);
-  PaintCoverage(&s->coverage, rule, s->paint, t, &s->rowCoverage);
+  PaintCoverage(&s->coverage, rule, s->paint, t, &s->rowCoverage, &s->positions);
 }
 
 }  // namespace

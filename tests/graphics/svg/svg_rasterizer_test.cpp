@@ -120,6 +120,23 @@ TEST(SvgRasterizer, StrokesHaveTheirWidthAndCaps) {
   }
 }
 
+TEST(SvgRasterizer, ZeroLengthSubpathsShowOnlyTheirCaps) {
+  const struct {
+    const char* d;
+    const char* cap;
+    int centreAlpha;
+  } cases[] = {
+      {"M10 10z", "square", 255},   {"M10 10z", "round", 255}, {"M10 10z", "butt", 0},
+      {"M10 10l0 0", "round", 255}, {"M10 10", "round", 0},  // a lone move is no subpath
+  };
+  for (const auto& c : cases) {
+    Canvas canvas(20, 20);
+    canvas.Draw(std::string("<path d='") + c.d + "' stroke='black' stroke-width='6' stroke-linecap='" + c.cap + "'/>");
+    EXPECT_EQ(canvas.Alpha(10, 10), c.centreAlpha) << c.d << " " << c.cap;
+    EXPECT_EQ(canvas.Alpha(14, 10), 0) << c.d << " " << c.cap;
+  }
+}
+
 TEST(SvgRasterizer, JoinsFollowTheirKindAndTheMiterLimit) {
   // A right angle at (10, 10) stroked 6 wide: in the pixel (11, 7) by the outer
   // corner, the miter fills it, the round join about half of it, the bevel nothing.
@@ -199,9 +216,9 @@ TEST(SvgRasterizer, GradientsColourEachPixelByItsPosition) {
 
 TEST(SvgRasterizer, IgnoresBadTargetsAndOutlinesOffTheBuffer) {
   // Coordinates and a stroke width that overflow to infinity once scaled.
-  auto image = ParseText(
-      Document("<rect width='100' height='100'/><path d='M1e9 1e9L-1e9 5L3 -1e9z'/>"
-               "<g transform='scale(1e9) scale(1e9) scale(1e9)'><path d='M0 0L1 1' stroke='red' stroke-width='1e9'/></g>"));
+  auto image = ParseText(Document(
+      "<rect width='100' height='100'/><path d='M1e9 1e9L-1e9 5L3 -1e9z'/>"
+      "<g transform='scale(1e9) scale(1e9) scale(1e9)'><path d='M0 0L1 1' stroke='red' stroke-width='1e9'/></g>"));
   Canvas canvas(4, 4);
   RasterizeSvg(*image, 0, 0, 0, canvas.bytes.data(), 4, 4, canvas.stride);  // no scale
   RasterizeSvg(*image, 0, 0, 1, canvas.bytes.data(), 4, 4, 8);              // stride too short
