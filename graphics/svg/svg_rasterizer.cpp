@@ -71,15 +71,23 @@ void GradientPositions(const SvgPixelPaint& paint, const Run& r, float* t) {
   }
 }
 
+template <bool kConstant>
+void BlendGradientRun(const SvgPixelPaint& paint, const Run& r, const float* positions) {
+  uint8_t* pixel = r.line + 4 * size_t(r.x0);
+  for (int i = 0, n = r.x1 - r.x0; i < n; ++i, pixel += 4) {
+    const SvgPixelColor& color = paint.lut[int(positions[i] * (SvgPixelPaint::kLutSize - 1) + 0.5f)];
+    uint32_t a = PixelAlpha(color.alpha, kConstant ? *r.coverage : r.coverage[i]);
+    if (a) SvgBlend(pixel, color.rgb, a);
+  }
+}
+
 template <bool kRadial>
 void PaintGradientRun(const SvgPixelPaint& paint, const Run& r, float* positions) {
   GradientPositions<kRadial>(paint, r, positions);
-  for (int x = r.x0; x < r.x1; ++x) {
-    float cover = r.constant ? *r.coverage : r.coverage[x - r.x0];
-    const SvgPixelColor& color = paint.lut[int(positions[x - r.x0] * (SvgPixelPaint::kLutSize - 1) + 0.5f)];
-    uint32_t a = PixelAlpha(color.alpha, cover);
-    if (a) SvgBlend(r.line + 4 * size_t(x), color.rgb, a);
-  }
+  if (r.constant)
+    BlendGradientRun<true>(paint, r, positions);
+  else
+    BlendGradientRun<false>(paint, r, positions);
 }
 
 void PaintCoverage(SvgCoverage* c, SvgFillRule rule, const SvgPixelPaint& paint, const Target& t,

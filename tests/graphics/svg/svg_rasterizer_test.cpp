@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "graphics/svg/svg_blend.h"
 #include "tests/graphics/svg/svg_test_support.h"
 
 namespace {
@@ -185,6 +188,26 @@ TEST(SvgRasterizer, CompositesSourceOverWithStraightAlpha) {
     EXPECT_NEAR(p[2], c.b, 1) << c.paint;
     EXPECT_NEAR(p[3], c.a, 1) << c.paint;
   }
+}
+
+TEST(SvgRasterizer, CompositingStaysWithinOneLevelOfTheExactMixEvenForFaintPixels) {
+  int worst = 0;
+  for (int a = 1; a < 256; a += 3) {
+    for (int below = 0; below < 256; below += 5) {
+      for (int source = 0; source < 256; source += 17) {
+        for (int under = 0; under < 256; under += 17) {
+          uint8_t d[4] = {uint8_t(under), 0, 0, uint8_t(below)};
+          const uint8_t s[3] = {uint8_t(source), 0, 0};
+          SvgBlend(d, s, uint32_t(a));
+          double fa = a / 255.0, fb = below / 255.0, out = fa + fb * (1 - fa);
+          double colour = (source * fa + under * fb * (1 - fa)) / out;
+          worst = std::max(
+              {worst, std::abs(int(std::lround(colour)) - d[0]), std::abs(int(std::lround(out * 255)) - d[3])});
+        }
+      }
+    }
+  }
+  EXPECT_LE(worst, 1);
 }
 
 TEST(SvgRasterizer, ScalesAndMovesTheImage) {
