@@ -6,6 +6,7 @@
 
 #include "graphics/svg/svg_document.h"
 #include "graphics/svg/svg_path_builder.h"
+#include "graphics/svg/svg_shape_elements.h"
 #include "graphics/svg/svg_xml.h"
 
 namespace {
@@ -29,25 +30,6 @@ struct Parser {
 };
 
 bool Is(const char* a, const char* b) { return !std::strcmp(a, b); }
-
-const char* Attribute(const char** attributes, const char* name) {
-  for (const char** a = attributes; *a; a += 2) {
-    if (Is(a[0], name)) return a[1];
-  }
-  return nullptr;
-}
-
-float Diagonal(const SvgViewport& v) { return std::sqrt((v.width * v.width + v.height * v.height) / 2); }
-
-enum class Axis { kX, kY, kDiagonal };
-
-float LengthAttribute(const Parser& p, const char** attributes, const char* name, Axis axis, float fallback = 0) {
-  const char* value = Attribute(attributes, name);
-  SvgLength length;
-  if (!value || !SvgParseLength(value, &length)) return fallback;
-  float reference = axis == Axis::kX ? p.viewport.width : axis == Axis::kY ? p.viewport.height : Diagonal(p.viewport);
-  return SvgLengthToPixels(length, p.viewport.dpi, reference);
-}
 
 // The style of a new element: its parent's, then its attributes, then its style attribute.
 SvgStyle ReadStyle(const SvgStyle& parent, const char** attributes) {
@@ -86,9 +68,9 @@ bool ParseViewBox(const char* s, float* box) {
 
 void ReadRoot(Parser* p, const char** attributes, SvgStyle* st) {
   float box[4];
-  bool hasBox = ParseViewBox(Attribute(attributes, "viewBox"), box);
+  bool hasBox = ParseViewBox(SvgAttribute(attributes, "viewBox"), box);
   auto size = [&](const char* name, float boxSize, float defaultSize) {
-    const char* value = Attribute(attributes, name);
+    const char* value = SvgAttribute(attributes, name);
     SvgLength length;
     if (!value || !SvgParseLength(value, &length) || length.value <= 0) return -1.0f;
     if (length.unit == SvgUnit::kPercent) return hasBox ? boxSize * length.value / 100 : defaultSize;
@@ -112,7 +94,7 @@ void ReadRoot(Parser* p, const char** attributes, SvgStyle* st) {
   if (hasBox) {
     float sx = width / box[2], sy = height / box[3];
     float tx = -box[0] * sx, ty = -box[1] * sy;
-    const char* aspect = Attribute(attributes, "preserveAspectRatio");
+    const char* aspect = SvgAttribute(attributes, "preserveAspectRatio");
     aspect = aspect ? SvgSkipSpaces(aspect) : "xMidYMid";
     if (std::strncmp(aspect, "none", 4) != 0) {
       bool slice = std::strstr(aspect, "slice") != nullptr;
@@ -137,8 +119,6 @@ void ReadRoot(Parser* p, const char** attributes, SvgStyle* st) {
 }
 
 // ---- shapes ----
-
-void Bounds(const std::vector<SvgPath>& paths, float* b);
 
 SvgPaint PlainPaint(const SvgPaintSpec& spec, const SvgStyle& st, float opacity) {
   SvgPaint paint;
@@ -172,7 +152,7 @@ void AddShape(Parser* p, const SvgStyle& st, SvgPathBuilder&& builder) {
   if (stroked) shape.stroke = PlainPaint(st.stroke, st, st.strokeOpacity);
   SvgPendingPaint pending{p->image->shapes.size(), false, {}, 0, {}, st.transform};
   if (st.fill.kind == SvgPaintSpecKind::kUrl || (stroked && st.stroke.kind == SvgPaintSpecKind::kUrl)) {
-    Bounds(paths, pending.bounds);
+    SvgPathBounds(paths, pending.bounds);
   }
   if (st.fill.kind == SvgPaintSpecKind::kUrl) {
     pending.spec = st.fill;
@@ -194,129 +174,31 @@ void AddShape(Parser* p, const SvgStyle& st, SvgPathBuilder&& builder) {
   p->image->shapes.push_back(std::move(shape));
 }
 
-// Extremes of one cubic coordinate: the end points and where the derivative is zero.
-void CubicRange(float p0, float p1, float p2, float p3, float* lo, float* hi) {
-  auto include = [&](float v) {
-    *lo = std::min(*lo, v);
-    *hi = std::max(*hi, v);
-  };
-  include(p3);
-  double a = -p0 + 3.0 * p1 - 3.0 * p2 + p3, b = 2.0 * (p0 - 2.0 * p1 + p2), c = p1 - double(p0);
-  double roots[2];
-  int n = 0;
-  if (std::fabs(a) < 1e-12) {
-    if (std::fabs(b) > 1e-12) roots[n++] = -c / b;
-  } else {
-    double disc = b * b - 4 * a * c;
-    if (disc >= 0) {
-      double r = std::sqrt(disc);
-      roots[n++] = (-b + r) / (2 * a);
-      roots[n++] = (-b - r) / (2 * a);
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    double t = roots[i];
-    if (t > 0 && t < 1) {
-      double u = 1 - t;
-      include(float(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3));
-    }
-  }
-}
-
-void Bounds(const std::vector<SvgPath>& paths, float* b) {
-  b[0] = b[1] = HUGE_VALF;
-  b[2] = b[3] = -HUGE_VALF;
-  for (const SvgPath& path : paths) {
-    const std::vector<float>& q = path.points;
-    for (int axis = 0; axis < 2; ++axis) {
-      b[axis] = std::min(b[axis], q[axis]);
-      b[axis + 2] = std::max(b[axis + 2], q[axis]);
-      for (size_t i = 2 + axis; i + 4 < q.size(); i += 6) {
-        CubicRange(q[i - 2], q[i], q[i + 2], q[i + 4], &b[axis], &b[axis + 2]);
-      }
-    }
-  }
-}
-
-void ReadPoints(const char* s, SvgPathBuilder* b, bool close) {
-  if (!s) return;
-  s = SvgSkipSpaces(s);
-  bool first = true;
-  for (;;) {
-    float x, y;
-    if (!SvgReadNumber(&s, &x)) break;
-    s = SvgSkipSeparator(s);
-    if (!SvgReadNumber(&s, &y)) break;  // an odd number drops the last coordinate
-    s = SvgSkipSeparator(s);
-    if (first)
-      b->MoveTo(x, y);
-    else
-      b->LineTo(x, y);
-    first = false;
-  }
-  if (close && !first) b->Close();
-}
-
-// Builds the outline of a shape element; false for an element that is no shape.
-bool BuildShape(const Parser& p, const char* name, const char** a, SvgPathBuilder* b) {
-  if (Is(name, "path")) {
-    const char* d = Attribute(a, "d");
-    if (d) SvgParsePathData(d, b);
-  } else if (Is(name, "rect")) {
-    float x = LengthAttribute(p, a, "x", Axis::kX), y = LengthAttribute(p, a, "y", Axis::kY);
-    float w = LengthAttribute(p, a, "width", Axis::kX), h = LengthAttribute(p, a, "height", Axis::kY);
-    float rx = LengthAttribute(p, a, "rx", Axis::kX, -1), ry = LengthAttribute(p, a, "ry", Axis::kY, -1);
-    if (rx < 0) rx = ry;
-    if (ry < 0) ry = rx;
-    if (w > 0 && h > 0) SvgAddRect(b, x, y, w, h, rx, ry);
-  } else if (Is(name, "circle")) {
-    float r = LengthAttribute(p, a, "r", Axis::kDiagonal);
-    if (r > 0) SvgAddEllipse(b, LengthAttribute(p, a, "cx", Axis::kX), LengthAttribute(p, a, "cy", Axis::kY), r, r);
-  } else if (Is(name, "ellipse")) {
-    float rx = LengthAttribute(p, a, "rx", Axis::kX, -1), ry = LengthAttribute(p, a, "ry", Axis::kY, -1);
-    if (rx < 0) rx = ry;  // an "auto" radius takes the other one
-    if (ry < 0) ry = rx;
-    if (rx > 0 && ry > 0) {
-      SvgAddEllipse(b, LengthAttribute(p, a, "cx", Axis::kX), LengthAttribute(p, a, "cy", Axis::kY), rx, ry);
-    }
-  } else if (Is(name, "line")) {
-    b->MoveTo(LengthAttribute(p, a, "x1", Axis::kX), LengthAttribute(p, a, "y1", Axis::kY));
-    b->LineTo(LengthAttribute(p, a, "x2", Axis::kX), LengthAttribute(p, a, "y2", Axis::kY));
-  } else if (Is(name, "polyline")) {
-    ReadPoints(Attribute(a, "points"), b, false);
-  } else if (Is(name, "polygon")) {
-    ReadPoints(Attribute(a, "points"), b, true);
-  } else {
-    return false;
-  }
-  return true;
-}
-
 // ---- gradients ----
 
 void ReadGradient(Parser* p, bool radial, const char** a) {
   SvgGradientSpec g;
   g.radial = radial;
-  if (const char* id = Attribute(a, "id")) g.id = id;
-  const char* href = Attribute(a, "xlink:href");
-  if (!href) href = Attribute(a, "href");
+  if (const char* id = SvgAttribute(a, "id")) g.id = id;
+  const char* href = SvgAttribute(a, "xlink:href");
+  if (!href) href = SvgAttribute(a, "href");
   if (href) {
     href = SvgSkipSpaces(href);
     g.href = *href == '#' ? href + 1 : href;
   }
   static const char* const kNames[kGradLengths] = {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
   for (int i = 0; i < kGradLengths; ++i) {
-    const char* value = Attribute(a, kNames[i]);
+    const char* value = SvgAttribute(a, kNames[i]);
     g.hasLength[i] = value && SvgParseLength(value, &g.lengths[i]);
   }
-  if (const char* units = Attribute(a, "gradientUnits")) {
+  if (const char* units = SvgAttribute(a, "gradientUnits")) {
     g.hasUnits = true;
     g.userSpace = !std::strcmp(SvgSkipSpaces(units), "userSpaceOnUse");
   }
-  if (const char* transform = Attribute(a, "gradientTransform")) {
+  if (const char* transform = SvgAttribute(a, "gradientTransform")) {
     g.hasTransform = SvgParseTransform(transform, &g.transform);
   }
-  if (const char* spread = Attribute(a, "spreadMethod")) {
+  if (const char* spread = SvgAttribute(a, "spreadMethod")) {
     g.hasSpread = true;
     spread = SvgSkipSpaces(spread);
     g.spread = !std::strncmp(spread, "reflect", 7)  ? SvgSpread::kReflect
@@ -330,7 +212,7 @@ void ReadGradient(Parser* p, bool radial, const char** a) {
 void ReadStop(Parser* p, const SvgStyle& st, const char** a) {
   SvgGradientSpec& g = p->gradients[size_t(p->gradient)];
   float offset = 0;
-  if (const char* value = Attribute(a, "offset")) {
+  if (const char* value = SvgAttribute(a, "offset")) {
     const char* s = SvgSkipSpaces(value);
     if (SvgReadNumber(&s, &offset) && *s == '%') offset /= 100;
   }
@@ -343,9 +225,11 @@ void ReadStop(Parser* p, const SvgStyle& st, const char** a) {
 
 // ---- the element walk ----
 
+// Elements whose content is not drawn where it stands (or not drawn at all). A
+// <switch> is drawn as a group: its usual alternative to a foreignObject is a <g>.
 bool IsNotRenderedContainer(const char* name) {
-  static const char* const kNames[] = {"defs",   "clipPath", "mask",  "pattern", "marker", "symbol",
-                                       "filter", "text",     "image", "style",   "switch", "foreignObject"};
+  static const char* const kNames[] = {"defs",   "clipPath", "mask",  "pattern", "marker",       "symbol",
+                                       "filter", "text",     "image", "style",   "foreignObject"};
   for (const char* n : kNames) {
     if (Is(name, n)) return true;
   }
@@ -377,7 +261,7 @@ void StartElement(void* context, const char* name, const char** attributes) {
     if (p->gradient >= 0) ReadStop(p, st, attributes);
   } else if (!hiddenTree && !st.hidden) {
     SvgPathBuilder builder;
-    if (BuildShape(*p, name, attributes, &builder)) AddShape(p, st, std::move(builder));
+    if (SvgBuildShape(p->viewport, name, attributes, &builder)) AddShape(p, st, std::move(builder));
   }
   p->styles.push_back(st);
   p->notRendered.push_back(hiddenTree);
