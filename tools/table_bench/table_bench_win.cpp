@@ -13,6 +13,7 @@
 #include "cards/table_hooks.h"
 #include "cards/table_paint.h"
 #include "game/klondike_game.h"
+#include "graphics/pictures/artwork_images.h"
 #include "graphics/pictures/card_pictures.h"
 #include "platform/win32/gdi_surface_win.h"
 #include "platform/win32/gdiplus_canvas_win.h"
@@ -50,6 +51,7 @@ void RenderAll(int width, int height) {
 int wmain() {
   InstallWin32WindowSystem();
   InstallGdiplusBackend();
+  UseEmbeddedArtwork();
   InstallTableHooks({DrawCardPicture});
   RenderAll(240, 345);
   RenderAll(480, 691);
