@@ -89,17 +89,29 @@ void CardRegion::Refresh() {
   ApplyFaceRule();
 }
 
+int CardRegion::FaceFlagFor(int i, int count) const {
+  const int k = std::min(faceParam, count);
+  switch (faceMode) {
+    case 0: return 1;
+    case 1: return 0;
+    case 2: return i < k ? 0 : 1;
+    case 3: return i < k ? 1 : 0;
+    default: return -1;
+  }
+}
+
 void CardRegion::ApplyFaceRule() {
-  const int k = std::min(faceParam, stack.count);
   for (int i = 0; i < stack.count; ++i) {
-    Card& card = stack.cards[i];
-    switch (faceMode) {
-      case 0: card.faceUp = 1; break;
-      case 1: card.faceUp = 0; break;
-      case 2: card.faceUp = i < k ? 0 : 1; break;
-      case 3: card.faceUp = i < k ? 1 : 0; break;
-      default: break;
-    }
+    const int flag = FaceFlagFor(i, stack.count);
+    if (flag >= 0) stack.cards[i].faceUp = static_cast<uint8_t>(flag);
+  }
+}
+
+void CardRegion::ApplyFaceRuleOnTop(CardStack& arriving) const {
+  const int total = stack.count + arriving.count;
+  for (int j = 0; j < arriving.count; ++j) {
+    const int flag = FaceFlagFor(stack.count + j, total);
+    if (flag >= 0) arriving.cards[j].faceUp = static_cast<uint8_t>(flag);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "cards/card.h"
+#include "platform/raster_surface.h"
 
 struct CardTable;
 struct CardRegion;
@@ -65,10 +66,16 @@ struct CardRegion {
   CardsAddedFn onCardsAdded = nullptr;
   CardsRemovedFn onCardsRemoved = nullptr;
   std::mutex lock;
+  // The drag images, alive only while cards of this region are dragged or flown:
+  // the table pixels under the lifted cards, and the lifted cards themselves.
+  std::unique_ptr<RasterSurface> underImage;
+  std::unique_ptr<RasterSurface> cardImage;
 
   void SetStack(const CardStack& cards);
   int CardCount() const;
   void SetFaceMode(int mode, int param);
+  // Gives arriving cards the face flags this region's face rule will give them on top of its cards.
+  void ApplyFaceRuleOnTop(CardStack& arriving) const;
   int GetFaceMode(int* param) const;
   void SetPosition(int newX, int newY);
   void SetOffsets(int newDx, int newDy);
@@ -89,6 +96,8 @@ struct CardRegion {
   void SetOnCardsRemoved(CardsRemovedFn callback) { onCardsRemoved = callback; }
   int GetId() const { return id; }
   bool IsEnabled() const { return enabled != 0; }
+  // The picture a card of this region shows: its face, or the region's back.
+  int PictureOf(const Card& card) const { return card.faceUp ? card.value : backImage; }
 
   bool CanDrag(int n);
   bool CanDrop(CardStack* arriving);
@@ -110,4 +119,6 @@ struct CardRegion {
 
  private:
   void ApplyFaceRule();
+  // The face flag the rule gives slot i of a stack of count cards; -1 leaves it as it is.
+  int FaceFlagFor(int i, int count) const;
 };

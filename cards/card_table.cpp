@@ -1,5 +1,7 @@
 #include "cards/card_table.h"
 
+#include "cards/card_size.h"
+
 CardRegion* CardTable::AddRegion(int id, bool enabled, int x, int y, int dx, int dy) {
   if (regions.size() >= kMaxRegions) return nullptr;
   regions.push_back(std::make_unique<CardRegion>(id, this, enabled, x, y, dx, dy));
@@ -31,6 +33,18 @@ void CardTable::ClearAllRegions() {
     region->Refresh();
   }
   Repaint();
+}
+
+void CardTable::SetCardSizeFromPlayfield(int areaWidth, int areaHeight) {
+  CardWidth = static_cast<int>(areaWidth * 0.1);
+  CardHeight = static_cast<int>(CardWidth * 1.44);
+  for (auto& region : regions) region->Align(areaWidth, areaHeight);
+}
+
+void CardTable::OnSize(int width, int height) {
+  clientWidth = width;
+  clientHeight = height;
+  for (auto& region : regions) region->Align(width, height);
 }
 
 void CardTable::Repaint() const { System().repaint(window); }

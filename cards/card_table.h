@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/card_region.h"
+#include "platform/raster_surface.h"
 #include "platform/window_system.h"
 
 constexpr int kMaxRegions = 32;
@@ -19,6 +20,9 @@ struct CardTable {
   int32_t backImage = kDefaultBackPicture;
   uint32_t colour = kTableGreen;
   WindowHandle window = nullptr;  // the table window, once created
+  int32_t clientWidth = 0, clientHeight = 0;
+  BrushHandle backgroundBrush = nullptr;  // not owned: the theme keeps it; null paints the colour
+  int32_t moveCounter = 0;                // raised by every programmatic move
 
   CardRegion* AddRegion(int id, bool enabled, int x, int y, int dx, int dy);
   void SetBackImage(int k);
@@ -26,6 +30,11 @@ struct CardTable {
   void ClearAllRegions();
   void Repaint() const;
   CardRegion* FindRegion(int id) const;
+  void SetBackgroundBrush(BrushHandle brush) { backgroundBrush = brush; }
+  // Card size from the playfield (a tenth of its width, 1.44 times as high), then align every region.
+  void SetCardSizeFromPlayfield(int areaWidth, int areaHeight);
+  // The size message: remember the client size and align every region to it.
+  void OnSize(int width, int height);
 };
 
 // The program's one table.

@@ -9,9 +9,10 @@ uint32_t NoTickCount() { return 0; }
 void NoSleep(uint32_t) {}
 void NoCapture(WindowHandle) {}
 void NoRelease() {}
+std::unique_ptr<RasterSurface> NoSurface(WindowHandle) { return nullptr; }
 
 constexpr WindowSystem kInert = {NoRepaint, NoStartTimer, NoStopTimer, NoTickCount,
-                                 NoSleep,   NoCapture,    NoRelease};
+                                 NoSleep,   NoCapture,    NoRelease,   NoSurface};
 
 WindowSystem current = kInert;
 
@@ -32,4 +33,5 @@ void InstallWindowSystem(const WindowSystem& services) {
   Take(current.sleepMs, services.sleepMs, kInert.sleepMs);
   Take(current.captureMouse, services.captureMouse, kInert.captureMouse);
   Take(current.releaseMouse, services.releaseMouse, kInert.releaseMouse);
+  Take(current.windowSurface, services.windowSurface, kInert.windowSurface);
 }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/raster_surface.h"
 
 using WindowHandle = void*;  // an HWND on Windows
 
@@ -19,6 +22,8 @@ struct WindowSystem {
   void (*sleepMs)(uint32_t milliseconds);
   void (*captureMouse)(WindowHandle window);
   void (*releaseMouse)();
+  // A surface that draws straight onto the window (its device context); null when there is none.
+  std::unique_ptr<RasterSurface> (*windowSurface)(WindowHandle window);
 };
 
 // The services in force; never null members.

@@ -1,43 +1,152 @@
 #include "shell/main_window_win.h"
 
+#include "cards/card_table.h"
+#include "cards/playfield.h"
 #include "cards/table_window_win.h"
+#include "game/automatic_move.h"
+#include "game/game_clock.h"
+#include "game/klondike_game.h"
+#include "game/options.h"
+#include "i18n/text_lookup.h"
+#include "resources/resource_ids.h"
+#include "shell/commands_win.h"
+#include "shell/menu_bar_win.h"
+#include "shell/placement/window_placement_win.h"
+#include "shell/shared_texts.h"
+#include "shell/shell_state.h"
+#include "shell/status_bar/status_bar_win.h"
+#include "themes/theme_brushes_win.h"
+#include "themes/theme_paint_win.h"
+
+HWND mainWindow = nullptr;
+HINSTANCE appInstance = nullptr;
+int statusBarHeight = 0;
 
 namespace {
 
-HWND tableWindow = nullptr;
+const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
-void LayOutMainWindow(HWND window) {
+void PaintSurface(HWND window) {
+  PAINTSTRUCT ps;
+  BeginPaint(window, &ps);
+  EndPaint(window, &ps);
+  HDC dc = GetDC(window);
   RECT client;
   GetClientRect(window, &client);
-  if (tableWindow) MoveWindow(tableWindow, 0, 0, client.right, client.bottom, TRUE);
+  if (!FillAligned(dc, client, TableBrush(), POINT{0, 0})) {
+    HBRUSH brush = CreateSolidBrush(TheTable().colour);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+  }
+  ReleaseDC(window, dc);
 }
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_CREATE:
-      tableWindow = CreateTableWindow(window, 0, 0, 0, 0);
-      LayOutMainWindow(window);
-      return tableWindow ? 0 : -1;
-    case WM_SIZE: LayOutMainWindow(window); return 0;
-    case WM_DESTROY:
-      tableWindow = nullptr;
-      PostQuitMessage(0);
-      return 0;
+void AskToClose(HWND window) {
+  if (!game.gameUnderWay) {
+    DestroyWindow(window);
+    return;
   }
-  return DefWindowProcW(window, message, wParam, lParam);
+  int answer;
+  {
+    ModalUiScope modal;
+    answer = MessageBoxW(window, Wide(sharedTexts.endGameQuestion), kProductName, MB_YESNO | MB_ICONQUESTION);
+  }
+  if (answer == IDYES) DestroyWindow(window);
 }
 
 }  // namespace
 
-HWND CreateMainWindow(HINSTANCE instance) {
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (mainWindow == window && DispatchCommand(window, message, wParam, lParam)) return 1;
+  switch (message) {
+    case WM_CREATE: return 1;
+    case WM_DESTROY:
+      SaveWindowPlacement(window);
+      PostQuitMessage(0);
+      return 0;
+    case WM_TIMER:
+      if (wParam == kClockTimerId) ClockTick();
+      return 0;
+    case WM_INITMENUPOPUP: UpdateMenuChecks(window); break;
+    case WM_SIZE:
+      if (mainWindow) LayOutMainWindow();
+      return 0;
+    case WM_PAINT: PaintSurface(window); return 0;
+    case WM_CLOSE: AskToClose(window); return 0;
+    case WM_GETMINMAXINFO: {
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
+      return 0;
+    }
+    case WM_RBUTTONDOWN: AutoMoveToFoundations(); break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool RegisterMainWindowClass(HINSTANCE instance) {
   WNDCLASSEXW wc = {};
   wc.cbSize = sizeof(wc);
   wc.lpfnWndProc = MainWindowProc;
   wc.hInstance = instance;
+  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QUENLORE));
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = CreateSolidBrush(RGB(0, 80, 0));
   wc.lpszClassName = kProductName;
-  if (!RegisterClassExW(&wc)) return nullptr;
-  return CreateWindowExW(0, kProductName, kProductName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                         CW_USEDEFAULT, 1024, 600, nullptr, nullptr, instance, nullptr);
+  return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+HWND CreateMainWindow(HINSTANCE instance) {
+  return CreateWindowExW(0, kProductName, kProductName, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 1024,
+                         600, nullptr, nullptr, instance, nullptr);
+}
+
+void CreateTableAndDeal(HWND window) {
+  SetUpTable();
+  CreateTableWindow(window, 0, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100);
+  CreatePiles();
+  if (leaderboardView == 0) NewDeal();
+}
+
+void CreateStatusBar(HWND window) {
+  CreateStatusBarControl(window);
+  CreateTableAndDeal(window);
+  statusBarHeight = StatusBarHeight();
+  if (const char16_t* caption = GetHeaderText(19)) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(caption));
+}
+
+void LayOutMainWindow() {
+  RECT client;
+  GetClientRect(mainWindow, &client);
+  const int width = client.right;
+  HWND bar = StatusBarWindow();
+  const bool barShown = bar && OptionSet(kOptionStatusBar);
+  if (bar) {
+    RECT barRect;
+    GetWindowRect(bar, &barRect);
+    statusBarHeight = barRect.bottom - barRect.top;
+  }
+  const int height = barShown ? client.bottom - statusBarHeight : client.bottom;
+  const PixelRect field = FitPlayfield(width, height, kPlayfieldAspect);
+  CardTable& table = TheTable();
+  table.SetCardSizeFromPlayfield(field.Width(), field.Height());
+  LayOutPiles();
+  HWND tableWindow = static_cast<HWND>(table.window);
+  if (tableWindow) {
+    const int tableWidth = leaderboardView ? 0 : width, tableHeight = leaderboardView ? 0 : height;
+    MoveWindow(tableWindow, 0, 0, tableWidth, tableHeight, TRUE);
+    // A move to the same size sends no size message, and the piles would keep the
+    // uncentred places the pile layout just gave them.
+    table.OnSize(tableWidth, tableHeight);
+    table.Repaint();
+  }
+  if (barShown) MoveWindow(bar, 0, height, width, statusBarHeight, TRUE);
+}
+
+void ShowMainWindowFirstTime(HWND window) {
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof(placement);
+  GetWindowPlacement(window, &placement);
+  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  SetWindowPos(window, nullptr, placement.rcNormalPosition.left, placement.rcNormalPosition.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+  SetForegroundWindow(window);
 }

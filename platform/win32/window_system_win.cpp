@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/gdi_surface_win.h"
 #include "platform/window_system.h"
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows texts are UTF-16");
@@ -29,8 +30,10 @@ void Capture(WindowHandle window) { SetCapture(AsHwnd(window)); }
 
 void Release() { ReleaseCapture(); }
 
+std::unique_ptr<RasterSurface> OpenWindowSurface(WindowHandle window) { return GdiSurface::ForWindow(AsHwnd(window)); }
+
 }  // namespace
 
 void InstallWin32WindowSystem() {
-  InstallWindowSystem({Repaint, StartTimer, StopTimer, TickCount, SleepFor, Capture, Release});
+  InstallWindowSystem({Repaint, StartTimer, StopTimer, TickCount, SleepFor, Capture, Release, OpenWindowSurface});
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "platform/memory_surface.h"
 #include "platform/window_system.h"
 
 struct RecordedWindowSystem {
@@ -13,6 +14,10 @@ struct RecordedWindowSystem {
   uint32_t ticks = 0;
   uint32_t slept = 0;
   WindowHandle captured = nullptr;
+  int captures = 0;
+  // What windowSurface draws on: the window's pixels. Null: windows have no surface.
+  MemorySurface* screen = nullptr;
+  int surfacesOpened = 0;
 };
 
 // Installs the recorder (cleared) and returns it.

@@ -1,0 +1,18 @@
+// Lifting cards, dragging their image with a save-under buffer, dropping them
+// and flying them to their destination. Nothing here repaints the table.
+#pragma once
+
+#include "cards/card_table.h"
+#include "platform/raster_surface.h"
+
+// Builds the under-image and the card image for the n cards in region.dragStack.
+void BuildDragImages(CardTable& table, CardRegion& region, int n);
+void FreeDragImages(CardRegion& region);
+// Moves the drag image from (dragX, dragY) to (nx, ny), restoring what it uncovers.
+void MoveDragImage(CardRegion& region, RasterSurface& screen, int nx, int ny);
+// Flies the drag image from (sx, sy) to the next fan position of target in 32-pixel steps.
+void Fly(CardRegion& region, RasterSurface* screen, double sx, double sy, const CardRegion& target);
+
+bool StartDrag(CardTable& table, CardRegion& region, int px, int py);
+void DragTo(CardTable& table, CardRegion& region, int px, int py);
+void Drop(CardTable& table, CardRegion& region, int px, int py);

@@ -1,0 +1,13 @@
+// The table window's mouse messages, in client coordinates.
+#pragma once
+
+#include "cards/card_table.h"
+
+void OnTableLeftButtonDown(CardTable& table, int px, int py);
+void OnTableMouseMove(CardTable& table, int px, int py);
+void OnTableLeftButtonUp(CardTable& table, int px, int py);
+void OnTableLeftDoubleClick(CardTable& table, int px, int py);
+// The region whose cards are being dragged, or null.
+CardRegion* PressedRegion();
+// The topmost region under the point (regions are tested last to first).
+CardRegion* HitRegion(const CardTable& table, int px, int py);

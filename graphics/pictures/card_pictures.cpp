@@ -1,0 +1,165 @@
+#include "graphics/pictures/card_pictures.h"
+
+#include <algorithm>
+
+#include "graphics/pictures/face_layout.h"
+#include "graphics/pictures/picture_size.h"
+#include "graphics/pictures/special_pictures.h"
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000, kRed = 0xFFFF0000;
+
+struct PictureState {
+  bool built = false;
+  CardPicture entries[kPictureCount];
+  CanvasBitmap* suitSymbols[4] = {};  // owned by the artwork
+  ArtworkSource artwork = {};
+  int rendered = 0;
+};
+
+PictureState& State() {
+  static PictureState state;
+  return state;
+}
+
+uint32_t FillAlphaOf(int index) {
+  if (index == kEmptyMarkPicture) return 0x40FFFFFF;
+  if (index == kStockMarkPicture) return 0x00FFFFFF;
+  return 0xFFFFFFFF;
+}
+
+void DrawPips(VectorCanvas& canvas, CanvasBitmap& symbol, int rank, int count, float w, float h) {
+  const float s = kPipSize * w;
+  const auto& row = PipRow(rank);
+  for (int i = 0; i < count && i < static_cast<int>(row.size()); ++i)
+    canvas.DrawBitmap(symbol, {row[i].fx * w - s / 2, row[i].fy * h - s / 2, s, s});
+}
+
+void DrawFaceHalf(VectorCanvas& canvas, const CardPicture& entry, CanvasBitmap& symbol, float w, float h, int pass) {
+  const int rank = (entry.number - 1) / 4;
+  const float c = kCornerSymbolSize * w;
+  canvas.DrawBitmap(symbol, {0.005f * w, 0.14f * h, c, c});
+  const FontSpec font = {u"Arial", kIndexFontSize * w, true, false};
+  for (const LabelPlacement& label : LabelPlacements(rank, w, h))
+    canvas.DrawString(label.text, font, {label.x, label.y}, entry.red ? kRed : kBlack);
+  if (IsCourtRank(rank)) {
+    canvas.DrawBitmap(symbol, {0.18f * w, 0.12f * h, 1.2f * c, 1.2f * c});
+    if (pass == 1) DrawCourtPicture(canvas, w, h, entry.courtImage, kBlack);
+  } else {
+    DrawPips(canvas, symbol, rank, pass == 1 ? FirstPassPips(rank) : SecondPassPips(rank), w, h);
+  }
+}
+
+// The entry's picture at width x height, scaled from the cached rendering once per size.
+CanvasBitmap* ScaledPicture(CardPicture& entry, int width, int height) {
+  if (!entry.cached) return nullptr;
+  if (width == entry.cached->Width() && height == entry.cached->Height()) return entry.cached.get();
+  if (entry.scaled && entry.scaled->Width() == width && entry.scaled->Height() == height) return entry.scaled.get();
+  entry.scaled = Graphics().createBitmap(width, height);
+  auto canvas = entry.scaled ? Graphics().canvasOnBitmap(*entry.scaled) : nullptr;
+  if (!canvas) {
+    entry.scaled.reset();
+    return entry.cached.get();
+  }
+  canvas->SetAntiAlias(true);
+  canvas->DrawBitmap(*entry.cached, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+  return entry.scaled.get();
+}
+
+}  // namespace
+
+void SetArtworkSource(const ArtworkSource& source) { State().artwork = source; }
+
+void InitCardPictures(int pictureWidth, int pictureHeight) {
+  PictureState& state = State();
+  PictureWidth = pictureWidth;
+  PictureHeight = pictureHeight;
+  if (state.built) return;
+  state.built = true;
+  for (int i = 0; i < kPictureCount; ++i) state.entries[i].number = i + 1;
+  const SvgImage* courts[3][4] = {};
+  if (state.artwork.load) {
+    CanvasBitmap* symbols[4] = {};
+    state.artwork.load(symbols, courts);
+    for (int s = 0; s < 4; ++s) state.suitSymbols[s] = symbols[s];
+  }
+  for (int rank = 0; rank < 13; ++rank)
+    for (int suit = 0; suit < 4; ++suit) {
+      CardPicture& entry = state.entries[rank * 4 + suit];
+      entry.label = RankLabel(rank);
+      entry.suit = suit;
+      entry.red = suit == 1 || suit == 2;
+      if (IsCourtRank(rank)) entry.courtImage = courts[rank - 10][suit];
+    }
+}
+
+const CardPicture& PictureEntry(int index) { return State().entries[std::clamp(index, 0, kPictureCount - 1)]; }
+
+int PicturesRendered() { return State().rendered; }
+
+void ResetCardPictures() {
+  PictureState& state = State();
+  const ArtworkSource artwork = state.artwork;
+  state = PictureState();
+  state.artwork = artwork;
+}
+
+std::unique_ptr<CanvasBitmap> RenderFacePicture(const CardPicture& entry, float w, float h) {
+  if (entry.number > 52) return RenderSpecialPicture(entry.number, w, h);
+  // Without its suit symbol a face is not drawn at all; asked first, since every
+  // draw of such a face tries again.
+  CanvasBitmap* symbol = State().suitSymbols[entry.suit];
+  if (!symbol || !symbol->Ok()) return nullptr;
+  auto bitmap = Graphics().createBitmap(static_cast<int>(w), static_cast<int>(h));
+  if (!bitmap) return nullptr;
+  auto canvas = Graphics().canvasOnBitmap(*bitmap);
+  if (!canvas) return nullptr;
+  canvas->SetAntiAlias(true);
+  canvas->SetTextHint(TextHint::kAntiAlias);
+  for (int pass = 1; pass <= 2; ++pass) {
+    DrawFaceHalf(*canvas, entry, *symbol, w, h, pass);
+    canvas->Translate(w, h);
+    canvas->Rotate(180);
+  }
+  canvas->ResetTransform();
+  return bitmap;
+}
+
+void DrawCourtPicture(VectorCanvas& canvas, float w, float h, const SvgImage* image, uint32_t frameArgb) {
+  const RectF frame = {0.175f * w, 0.11f * h, 0.65f * w, 0.78f * h};
+  const float r = 0.05f * std::min(0.65f * w, 0.78f * h);
+  const auto drawSvg = State().artwork.drawSvgImage;
+  if (image && drawSvg) {
+    canvas.ClipToRoundedRect(frame, r);
+    const float a = 0.12f * 0.68f * h;
+    drawSvg(canvas, image, static_cast<int>(0.16f * w), static_cast<int>(0.16f * h - a / 2),
+            static_cast<int>(0.68f * w), static_cast<int>(0.68f * h + 2 * a));
+    canvas.ResetClip();
+  }
+  canvas.StrokeRoundedRect(frame, r, frameArgb, std::max(0.3f * r, 1.0f));
+}
+
+void DrawCardPictureOn(VectorCanvas& canvas, int x, int y, int width, int height, int index) {
+  if (index < 0 || index >= kPictureCount) return;
+  PictureState& state = State();
+  CardPicture& entry = state.entries[index];
+  if (!entry.cached) {
+    entry.cached = RenderFacePicture(entry, static_cast<float>(PictureWidth), static_cast<float>(PictureHeight));
+    if (entry.cached) ++state.rendered;
+  }
+  canvas.ResetTransform();
+  canvas.Translate(static_cast<float>(x), static_cast<float>(y));
+  const RectF outline = {0, 0, static_cast<float>(width - 1), static_cast<float>(height - 1)};
+  const float pen = std::max(std::min(width - 1, height - 1) * 0.005f, 1.0f);
+  canvas.FillRect(outline, FillAlphaOf(index));
+  canvas.SetAntiAlias(true);
+  if (CanvasBitmap* picture = ScaledPicture(entry, width, height))
+    canvas.DrawBitmapInt(*picture, 0, 0, width, height);
+  canvas.StrokeRect(outline, kBlack, pen);
+  canvas.ResetTransform();
+}
+
+void DrawCardPicture(RasterSurface& surface, int x, int y, int width, int height, int index) {
+  if (auto canvas = Graphics().canvasOnSurface(surface)) DrawCardPictureOn(*canvas, x, y, width, height, index);
+}

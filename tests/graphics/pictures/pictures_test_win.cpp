@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "graphics/pictures/card_back_dialog_win.h"
+#include "graphics/pictures/card_pictures.h"
+#include "platform/win32/gdi_surface_win.h"
+#include "platform/win32/gdiplus_canvas_win.h"
+
+namespace {
+
+// A 32-bit top-down DIB section in a memory context, so pixels can be read back.
+class DibCanvas {
+ public:
+  DibCanvas(int w, int h, COLORREF background) : w_(w) {
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+    surface_ = std::make_unique<GdiSurface>(dc_, w, h);
+    surface_->FillSolid({0, 0, w, h}, background);
+  }
+  ~DibCanvas() {
+    surface_.reset();
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  GdiSurface& Surface() { return *surface_; }
+  COLORREF Pixel(int x, int y) const {
+    GdiFlush();
+    const uint32_t bgrx = bits_[y * w_ + x];
+    return RGB((bgrx >> 16) & 0xFF, (bgrx >> 8) & 0xFF, bgrx & 0xFF);
+  }
+
+ private:
+  int w_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+  uint32_t* bits_ = nullptr;
+  std::unique_ptr<GdiSurface> surface_;
+};
+
+class PicturesOnPixels : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(InstallGdiplusBackend());
+    ResetCardPictures();
+    InitCardPictures(120, 172);
+  }
+  void TearDown() override { ResetCardPictures(); }
+};
+
+TEST_F(PicturesOnPixels, EmptyMarkIsTranslucentWhiteWithBlackOutline) {
+  DibCanvas canvas(120, 160, RGB(0, 0, 200));
+  DrawCardPicture(canvas.Surface(), 0, 0, 100, 144, 52);
+  const COLORREF inside = canvas.Pixel(50, 70);
+  EXPECT_NEAR(GetRValue(inside), 64, 6);
+  EXPECT_NEAR(GetBValue(inside), 213, 6);
+  const COLORREF edge = canvas.Pixel(99, 70);
+  EXPECT_LT(GetBValue(edge), 140);  // the outline darkens the edge
+  EXPECT_EQ(canvas.Pixel(110, 70), RGB(0, 0, 200));
+}
+
+TEST_F(PicturesOnPixels, StockMarkHasNoWhiteFill) {
+  DibCanvas canvas(120, 160, RGB(0, 0, 200));
+  DrawCardPicture(canvas.Surface(), 0, 0, 100, 144, 67);
+  const COLORREF corner = canvas.Pixel(8, 8);  // outside the disc: translucent green over the blue
+  EXPECT_LT(GetRValue(corner), 30);
+  EXPECT_GT(GetBValue(corner), 120);
+  const COLORREF disc = canvas.Pixel(50, 72 - 22);  // the bright green ring
+  EXPECT_GT(GetGValue(disc), 150);
+}
+
+TEST_F(PicturesOnPixels, OnePictureAtTwoSizesIsRenderedOnce) {
+  DibCanvas canvas(300, 400, RGB(0, 80, 0));
+  const int before = PicturesRendered();
+  DrawCardPicture(canvas.Surface(), 0, 0, 70, 100, 54);
+  DrawCardPicture(canvas.Surface(), 80, 0, 200, 288, 54);
+  EXPECT_EQ(PicturesRendered(), before + 1);
+  // The blue back shows at both sizes.
+  EXPECT_GT(GetBValue(canvas.Pixel(3, 50)), 100);
+  EXPECT_GT(GetBValue(canvas.Pixel(84, 150)), 100);
+}
+
+class CardBackDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InstallGdiplusBackend();
+    dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1250), nullptr, CardBackDialogProc,
+                                reinterpret_cast<LPARAM>(&state));
+    ASSERT_NE(dialog, nullptr);
+  }
+  void TearDown() override { DestroyWindow(dialog); }
+  void Click(int id, WORD notification = STN_CLICKED) {
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+  }
+  int Selected() const {
+    int count = 0;
+    for (const BackPreview& p : state.previews) count += p.selected;
+    return count;
+  }
+  CardBackDialogState state;
+  HWND dialog = nullptr;
+};
+
+TEST_F(CardBackDialogTest, TwelvePreviewsOfBacksFiftyThreeOnward) {
+  for (int i = 0; i < kBackPreviews; ++i) {
+    EXPECT_NE(state.previews[i].control, nullptr);
+    EXPECT_EQ(state.previews[i].pictureIndex, 53 + i);
+    EXPECT_EQ(state.previews[i].backNumber, 1 + i);
+  }
+  EXPECT_EQ(Selected(), 0);
+}
+
+TEST_F(CardBackDialogTest, ClickSelectsOneAndOkReturnsIt) {
+  Click(1253);
+  Click(1260);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_TRUE(state.previews[9].selected);
+  Click(1255, STN_DBLCLK);  // a double-click notification changes nothing
+  EXPECT_TRUE(state.previews[9].selected);
+  SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(state.result, 10);
+}
+
+TEST_F(CardBackDialogTest, CancelAndOkWithoutClickGiveZero) {
+  Click(1251);
+  SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_EQ(state.result, 0);
+}
+
+TEST_F(CardBackDialogTest, OkWithoutAClickChangesNothing) {
+  SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(state.result, 0);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "cards/card_table.h"
+#include "game/klondike_game.h"
+#include "platform/win32/window_system_win.h"
+#include "shell/main_window_win.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+int doubleClicks = 0;
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTable();
+    ResetGame();
+    InstallWin32WindowSystem();
+    doubleClicks = 0;
+    ASSERT_TRUE(RegisterMainWindowClass(GetModuleHandleW(nullptr)));
+    window = CreateMainWindow(GetModuleHandleW(nullptr));
+    ASSERT_NE(window, nullptr);
+    mainWindow = window;
+    CreateTableAndDeal(window);
+    LayOutMainWindow();
+    ShowWindow(window, SW_SHOWNORMAL);
+  }
+  void TearDown() override {
+    if (IsWindow(window)) DestroyWindow(window);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {}  // the quit message
+    mainWindow = nullptr;
+    ResetTable();
+    ResetGame();
+  }
+  HWND window = nullptr;
+};
+
+TEST_F(MainWindowTest, CannotShrinkBelowMinimumSize) {
+  SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOMOVE);
+  RECT r;
+  GetWindowRect(window, &r);
+  EXPECT_GE(r.right - r.left, kMinimumWidth);
+  EXPECT_GE(r.bottom - r.top, kMinimumHeight);
+}
+
+TEST_F(MainWindowTest, TableFillsTheClientAreaWithTheDealtPiles) {
+  RECT client, table;
+  GetClientRect(window, &client);
+  GetClientRect(static_cast<HWND>(TheTable().window), &table);
+  EXPECT_EQ(table.right, client.right);
+  EXPECT_EQ(table.bottom, client.bottom);
+  EXPECT_EQ(game.stock->stack.count, 24);
+  EXPECT_GT(game.tableau[6]->x, game.tableau[0]->x);
+}
+
+TEST_F(MainWindowTest, ClosingRightAfterADealAsksNothing) {
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(MainWindowTest, RightClickOnTableOrMainWindowRunsTheAutomaticMove) {
+  for (CardRegion* pile : game.tableau)
+    pile->SetOnDoubleClick([](CardRegion&, int) { return ++doubleClicks > 0; });
+  SendMessageW(static_cast<HWND>(TheTable().window), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(doubleClicks, 7);  // one quiet sweep over the seven tableau piles
+  SendMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(doubleClicks, 14);
+}
+
+}  // namespace
