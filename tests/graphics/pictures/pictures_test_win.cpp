@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "graphics/pictures/artwork_images.h"
 #include "graphics/pictures/card_back_dialog_win.h"
 #include "graphics/pictures/card_pictures.h"
 #include "platform/win32/gdi_surface_win.h"
@@ -46,11 +47,28 @@ class PicturesOnPixels : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(InstallGdiplusBackend());
+    UseEmbeddedArtwork();
     ResetCardPictures();
-    InitCardPictures(120, 172);
+    InitCardPictures(240, 345);
   }
-  void TearDown() override { ResetCardPictures(); }
+  void TearDown() override {
+    ResetCardPictures();
+    SetArtworkSource({});
+  }
 };
+
+TEST_F(PicturesOnPixels, AceShowsOneCentredPipAQuarterOfTheWidth) {
+  DibCanvas canvas(240, 345, RGB(0, 80, 0));
+  DrawCardPicture(canvas.Surface(), 0, 0, 240, 345, 3);  // Ace of spades, at the picture size
+  const auto dark = [&](int x, int y) { return GetRValue(canvas.Pixel(x, y)) < 60; };
+  EXPECT_TRUE(dark(120, 172));
+  // The pip spans at most 0.25 w about the centre: the paper beside it is white.
+  for (int x : {120 - 32, 120 + 32, 60, 180}) EXPECT_EQ(canvas.Pixel(x, 172), RGB(255, 255, 255)) << x;
+  int darkInRow = 0;
+  for (int x = 0; x < 240; ++x) darkInRow += dark(x, 165);
+  EXPECT_GT(darkInRow, 20);
+  EXPECT_LE(darkInRow, 60);
+}
 
 TEST_F(PicturesOnPixels, EmptyMarkIsTranslucentWhiteWithBlackOutline) {
   DibCanvas canvas(120, 160, RGB(0, 0, 200));
