@@ -5,40 +5,38 @@
 
 namespace {
 
-void Touch(SvgCoverage* c, int row, int first, int last) {
-  c->rowFirst[size_t(row)] = std::min(c->rowFirst[size_t(row)], first);
-  c->rowLast[size_t(row)] = std::max(c->rowLast[size_t(row)], last);
-}
-
 // A piece of an edge inside one row and one column (or left of the rectangle,
-// clamped to x = 0, or right of it, at x = width); y in row units.
-void AddCell(float* cells, int column, float xa, float xb, float dy) {
+// clamped to x = 0, or right of it, at x = width): the part of dy right of the
+// piece within the pixel goes to the cell, the rest to the next one.
+inline void AddCell(float* cells, int column, float xa, float xb, float dy) {
   float inside = dy * (1 - ((xa + xb) / 2 - float(column)));
   cells[column] += inside;
   cells[column + 1] += dy - inside;
 }
 
-// An edge within one row: x from xa to xb while y advances by dy (signed).
-void AddRowSegment(SvgCoverage* c, int row, float xa, float xb, float dy) {
-  float* cells = &c->cells[size_t(row) * size_t(c->width + 2)];
-  int ca = std::min(int(xa), c->width), cb = std::min(int(xb), c->width);
+// An edge within one row: x from xa to xb while y advances by dy (signed). Returns
+// the first and last cell it touched.
+inline void AddRowSegment(float* cells, int width, float xa, float xb, float dy, int* first, int* last) {
+  int ca = std::min(int(xa), width), cb = std::min(int(xb), width);
   if (ca == cb) {
     AddCell(cells, ca, xa, xb, dy);
-    Touch(c, row, ca, ca + 1);
+    *first = ca;
+    *last = ca + 1;
     return;
   }
   // Walk left to right through the columns; y is linear in x within the row.
   float lo = xa, hi = xb;
   if (lo > hi) std::swap(lo, hi);
-  int first = std::min(ca, cb), last = std::max(ca, cb);
+  int from = std::min(ca, cb), to = std::max(ca, cb);
   float perX = dy / (hi - lo);
   float x = lo;
-  for (int column = first; column <= last; ++column) {
-    float next = column == last ? hi : std::min(hi, float(column + 1));
+  for (int column = from; column <= to; ++column) {
+    float next = column == to ? hi : std::min(hi, float(column + 1));
     if (next > x) AddCell(cells, column, x, next, perX * (next - x));
     x = next;
   }
-  Touch(c, row, first, last + 1);
+  *first = from;
+  *last = to + 1;
 }
 
 // An edge already clipped to 0 <= x <= width, 0 <= y <= height.
@@ -54,13 +52,23 @@ void AddClippedEdge(SvgCoverage* c, float x0, float y0, float x1, float y1) {
   int firstRow = int(y0), endRow = int(y1);  // both are at least 0: truncation floors
   if (float(endRow) < y1) ++endRow;
   int lastRow = std::min(endRow - 1, c->height - 1);
-  for (int row = firstRow; row <= lastRow; ++row) {
-    float ya = std::max(y0, float(row)), yb = std::min(y1, float(row + 1));
-    if (yb <= ya) continue;
-    float xa = x0 + (ya - y0) * dxdy, xb = x0 + (yb - y0) * dxdy;
-    xa = std::clamp(xa, 0.0f, float(c->width));
-    xb = std::clamp(xb, 0.0f, float(c->width));
-    AddRowSegment(c, row, xa, xb, sign * (yb - ya));
+  float width = float(c->width);
+  size_t stride = size_t(c->width + 2);
+  float* cells = c->cells.data() + size_t(firstRow) * stride;
+  int* rowFirst = c->rowFirst.data();
+  int* rowLast = c->rowLast.data();
+  float ya = y0, xa = std::clamp(x0, 0.0f, width);
+  for (int row = firstRow; row <= lastRow; ++row, cells += stride) {
+    float yb = std::min(y1, float(row + 1));
+    float xb = std::clamp(x0 + (yb - y0) * dxdy, 0.0f, width);
+    if (yb > ya) {
+      int first, last;
+      AddRowSegment(cells, c->width, xa, xb, sign * (yb - ya), &first, &last);
+      rowFirst[row] = std::min(rowFirst[row], first);
+      rowLast[row] = std::max(rowLast[row], last);
+    }
+    ya = yb;
+    xa = xb;
   }
 }
 

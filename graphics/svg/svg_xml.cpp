@@ -58,10 +58,9 @@ char* ReadTag(char* s, const SvgXmlHandler& h, std::vector<const char*>* attribu
     }
     char* attrNameEnd = s;
     s = const_cast<char*>(SvgSkipSpaces(s));
-    if (*s != '=') {
-      *attrNameEnd = 0;  // an attribute without a value is dropped
-      continue;
-    }
+    // An attribute without a value is dropped; its name may end at the '>', so no
+    // NUL goes there.
+    if (*s != '=') continue;
     s = const_cast<char*>(SvgSkipSpaces(s + 1));
     char quote = *s;
     if (quote != '"' && quote != '\'') continue;
@@ -74,9 +73,7 @@ char* ReadTag(char* s, const SvgXmlHandler& h, std::vector<const char*>* attribu
     attributes->push_back(value);
     if (ended) ++s;
   }
-  char terminator = *nameEnd;
-  *nameEnd = 0;
-  (void)terminator;
+  *nameEnd = 0;  // only now: the attributes may have begun right after the name
   if (closing) {
     h.endElement(h.context, name);
     return s;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMaxWidth = 16384;
+constexpr int kMaxSide = 16384;
 
 int Fail(const char* what, const char* name) {
   std::fprintf(stderr, "svg_review: %s%s\n", what, name);
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   }
   char* end = nullptr;
   long width = std::strtol(argv[2], &end, 10);
-  if (*end || width < 1 || width > kMaxWidth) return Fail("width must be 1 to 16384 pixels: ", argv[2]);
+  if (*end || width < 1 || width > kMaxSide) return Fail("width must be 1 to 16384 pixels: ", argv[2]);
   std::vector<char> text;
   if (!LoadReviewInput(argv[1], &text)) return Fail("cannot read ", argv[1]);
   std::unique_ptr<SvgImage> image = ParseSvg(text.data(), "px", 96);
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   if (!(image->width > 0) || !(image->height > 0)) return Fail("the document has no size: ", argv[1]);
   float scale = float(width) / image->width;
   double height = std::round(double(image->height) * scale);
-  if (height > kMaxWidth * 4.0) return Fail("the picture would be too tall: ", argv[1]);
+  if (height > kMaxSide) return Fail("the picture would be taller than 16384 pixels: ", argv[1]);
   int h = std::max(1, int(height)), w = int(width);
   std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4, 0);
   RasterizeSvg(*image, 0, 0, scale, pixels.data(), w, h, w * 4);

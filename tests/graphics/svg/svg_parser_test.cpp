@@ -165,6 +165,12 @@ TEST(SvgParser, MalformedDocumentsGiveNothingOrWhatWasReadable) {
   auto cut = ParseText("<svg width='5' height='5'><rect width='1' height='1'/><rect width='2' hei");
   ASSERT_NE(cut, nullptr);
   EXPECT_EQ(cut->shapes.size(), 1u);
+  // An attribute without a value just before the tag's end does not end the document.
+  auto valueless = ParseText(
+      "<svg width='5' height='5'><g hidden><rect width='1' height='1' checked/></g>"
+      "<rect width='2' height='2'/></svg>");
+  ASSERT_NE(valueless, nullptr);
+  EXPECT_EQ(valueless->shapes.size(), 2u);
   auto unbalanced = ParseText("<svg width='5' height='5'></g></g><g><rect width='1' height='1' fill='red'/>");
   ASSERT_NE(unbalanced, nullptr);
   EXPECT_EQ(unbalanced->shapes.size(), 1u);
