@@ -7,7 +7,7 @@ JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 10
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps host win32 test test-host test-win32 run fuzz fuzz-build bench bench-win32 contact-sheet clean
+.PHONY: all deps host win32 test test-host test-win32 run fuzz fuzz-build bench bench-win32 contact-sheet artwork-sheet clean
 
 all: win32
 
@@ -64,6 +64,11 @@ bench-win32: win32
 contact-sheet: win32
 	scripts/with-display.sh scripts/wine-run.sh $(WIN)/contact_sheet.exe build/contact-sheet.png 1920 70
 	@echo "build/contact-sheet.png"
+
+# The sixteen embedded drawings at 240 and 48 pixels wide, as the program decodes them.
+artwork-sheet: host
+	$(HOST)/tools/artwork_sheet $(HOST)/artwork-sheet.png
+	@echo "$(HOST)/artwork-sheet.png"
 
 clean:
 	rm -rf build
