@@ -101,3 +101,19 @@ endfunction()
 function(quen_resource_depends)
   set_property(GLOBAL APPEND PROPERTY QUEN_RESOURCE_DEPENDS ${ARGN})
 endfunction()
+
+# quen_generated_resource(FILE TOOL [ARGS...]): runs host tool TOOL with the path of
+# ${CMAKE_BINARY_DIR}/generated/FILE (and ARGS) to make a resource the script embeds.
+function(quen_generated_resource file tool)
+  if(NOT QUEN_WIN32)
+    return()
+  endif()
+  set(output ${CMAKE_BINARY_DIR}/generated/${file})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${QUEN_HOST_TOOLS_DIR}/${tool} ${output} ${ARGN}
+    DEPENDS ${QUEN_HOST_TOOLS_DIR}/${tool}
+    COMMENT "Generating ${file}")
+  string(MAKE_C_IDENTIFIER ${file} id)
+  add_custom_target(quen_generated_${id} DEPENDS ${output})  # gives the rule a home in this folder
+  quen_resource_depends(${output})
+endfunction()

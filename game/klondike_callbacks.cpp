@@ -1,5 +1,18 @@
+#include "game/automatic_move.h"
+#include "game/end_of_game.h"
 #include "game/klondike_game.h"
+#include "game/move_rules.h"
+#include "game/stock.h"
 
-// The move rules, the stock and the end of a game are not built yet; until
-// they are, the piles carry no callbacks (every ask-rule then answers no).
-const PileCallbacks kKlondikeCallbacks = {};
+const PileCallbacks kKlondikeCallbacks = {
+    .stockClick = StockClick,
+    .recordMoveSource = RecordMoveSource,
+    .tableauPress = TableauPress,
+    .toFoundation = ToFoundation,
+    .tableauDragRule = TableauDragRule,
+    .tableauDropRule = TableauDropRule,
+    .foundationDropRule = FoundationDropRule,
+    .wasteCardsRemoved = WasteCardsRemoved,
+    .winCheck = WinCheck,
+    .sameDealAsSweep = SameDealAsSweep,
+};

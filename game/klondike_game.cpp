@@ -10,6 +10,8 @@ KlondikeGame game;
 
 namespace {
 
+uint32_t dealSerial = 0;
+
 int Trunc(double value) { return static_cast<int>(value); }
 
 void Centre(CardRegion* region, int offset) { region->SetAlignment(kAlignCentre, kAlignNone, offset, 0); }
@@ -44,6 +46,7 @@ void CreatePiles() {
   game.waste->SetOnDoubleClick(cb.toFoundation);
   game.waste->SetOnCardsRemoved(cb.wasteCardsRemoved);
   game.waste->SetOnMouseDown(cb.recordMoveSource);
+  game.waste->SetAutoMoveFilter(cb.sameDealAsSweep);
 
   for (int c = 0; c < kFoundations; ++c) {
     CardRegion* pile = table.AddRegion(kFirstFoundationId + c, true, 0, 20, 0, 0);
@@ -66,6 +69,7 @@ void CreatePiles() {
     pile->SetDropRule(kDropAsk, cb.tableauDropRule);
     pile->SetOnMouseDown(cb.tableauPress);
     pile->SetOnDoubleClick(cb.toFoundation);
+    pile->SetAutoMoveFilter(cb.sameDealAsSweep);
     game.tableau[i] = pile;
   }
 }
@@ -110,6 +114,7 @@ void NewDeal() {
   game.passCount = 0;
   game.moveSource = 0;
 
+  ++dealSerial;
   CardTable& table = TheTable();
   table.ClearAllRegions();
 
@@ -136,11 +141,13 @@ void NewDeal() {
   ClearUndo();
 }
 
+uint32_t DealSerial() { return dealSerial; }
+
 CardRegion* PileOfId(int id) {
   if (id == kStockId) return game.stock;
   if (id == kWasteId) return game.waste;
-  if (id >= kFirstFoundationId && id < kFirstFoundationId + kFoundations) return game.foundations[id - kFirstFoundationId];
-  if (id >= kFirstTableauId && id < kFirstTableauId + kTableauPiles) return game.tableau[id - kFirstTableauId];
+  if (IsFoundationId(id)) return game.foundations[id - kFirstFoundationId];
+  if (IsTableauId(id)) return game.tableau[id - kFirstTableauId];
   return nullptr;
 }
 

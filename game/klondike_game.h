@@ -15,6 +15,9 @@ enum PileId {
 constexpr int kFoundations = 4;
 constexpr int kTableauPiles = 7;
 
+inline bool IsFoundationId(int id) { return id >= kFirstFoundationId && id < kFirstFoundationId + kFoundations; }
+inline bool IsTableauId(int id) { return id >= kFirstTableauId && id < kFirstTableauId + kTableauPiles; }
+
 struct KlondikeGame {
   CardRegion* stock = nullptr;  // the regions are owned by the table
   CardRegion* waste = nullptr;
@@ -48,12 +51,15 @@ struct PileCallbacks {
   CanDropFn foundationDropRule;
   CardsRemovedFn wasteCardsRemoved;
   CardsAddedFn winCheck;
+  AutoMoveFilterFn sameDealAsSweep;
 };
 extern const PileCallbacks kKlondikeCallbacks;
 
 void CreatePiles();
 void LayOutPiles();
 void NewDeal();
+// Counts the deals of the run, so that work begun on one deal can notice a newer one.
+uint32_t DealSerial();
 // The pile of a game id (1, 2, 4-7, 10-16), or null for any other number.
 CardRegion* PileOfId(int id);
 // Forgets the piles and returns every field to its start value (tests).

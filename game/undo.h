@@ -17,3 +17,5 @@ extern UndoRecord undoRecord;
 void RecordUndo(int from, int to, int count, int score, int shown);
 void ClearUndo();
 inline bool UndoHeld() { return undoRecord.undoFrom != -1 && undoRecord.undoCount > 0; }
+// Takes the recorded move back, restores the score from before it and clears the record.
+void Undo();

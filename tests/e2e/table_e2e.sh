@@ -28,7 +28,12 @@ shot() {
   import -window root "$out/$1.png"
   convert "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
 }
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT of the client area
+# The client area on the screen (xwininfo, not xdotool, gives its true origin under a window manager).
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
+HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
 screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
 geometry="$screen_width $X $Y $WIDTH $HEIGHT"
 
@@ -43,6 +48,9 @@ for step in 1 2 3 4 5 6 7 8; do
   xdotool mousemove --sync $((X + fromX + (toX - fromX) * step / 8)) $((Y + fromY + (toY - fromY) * step / 8))
   sleep 0.05
 done
+sleep 0.3
+shot during
+python3 "$here/check_table.py" during-drag "$out/before.rgb" "$out/during.rgb" $geometry
 xdotool mouseup 1
 sleep 1.5
 shot after

@@ -21,7 +21,8 @@ class NewDealTest : public testing::Test {
     ResetGame();
     InstallRecordingWindowSystem();
     statusUpdates = undoGreyed = 0;
-    InstallShellHooks({[] { ++statusUpdates; }, [](bool on) { undoGreyed += on ? 0 : 1; }});
+    InstallShellHooks({.updateStatusText = [] { ++statusUpdates; },
+                       .setUndoEnabled = [](bool on) { undoGreyed += on ? 0 : 1; }});
     m_options = kDefaultOptions;
     CardWidth = 120;
     CardHeight = 172;

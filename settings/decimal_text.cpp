@@ -1,0 +1,33 @@
+#include "settings/decimal_text.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int64_t kMagnitudeCap = int64_t{1} << 32;
+}
+
+int64_t ReadLeadingDecimal(std::u16string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  int64_t value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+    value = std::min(kMagnitudeCap, value * 10 + (text[i] - u'0'));
+  return negative ? -value : value;
+}
+
+int32_t ReadLeadingInt(std::u16string_view text) {
+  return static_cast<int32_t>(std::clamp<int64_t>(ReadLeadingDecimal(text), INT32_MIN, INT32_MAX));
+}
+
+std::u16string DecimalText(int64_t value) {
+  const bool negative = value < 0;
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  std::u16string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude);
+  return negative ? u"-" + digits : digits;
+}

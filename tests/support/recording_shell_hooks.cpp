@@ -1,0 +1,40 @@
+#include "tests/support/recording_shell_hooks.h"
+
+#include "game/klondike_game.h"
+#include "game/shell_hooks.h"
+
+namespace {
+
+RecordedShell recorded;
+
+}  // namespace
+
+RecordedShell& InstallRecordingShellHooks() {
+  recorded = RecordedShell();
+  InstallShellHooks({
+      .updateStatusText =
+          [] {
+            ++recorded.statusUpdates;
+            recorded.scoreShown = game.score;
+          },
+      .setUndoEnabled = [](bool enabled) { recorded.undoEnabled = enabled; },
+      .startClockTimer =
+          [] {
+            recorded.clockTimerRunning = true;
+            ++recorded.clockTimerStarts;
+            return true;
+          },
+      .stopClockTimer = [] { recorded.clockTimerRunning = false; },
+      .offerLeaderboardEntry =
+          [](int boardMode, uint32_t seconds, int32_t score) {
+            recorded.leaderboardOffers.push_back({boardMode, seconds, score});
+            return true;
+          },
+      .askPlayAgain =
+          [] {
+            ++recorded.playAgainQuestions;
+            return recorded.answerPlayAgain;
+          },
+  });
+  return recorded;
+}
