@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "leaderboard/entry_format.h"
-#include "leaderboard/wide_text_win.h"
+#include "settings/wide_text_win.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 std::u16string LocaleText(LCTYPE type, const std::u16string& fallback = {}) {
   wchar_t text[128];
   const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, type, text, 128);
-  return length > 1 ? FromWideText(text, static_cast<size_t>(length - 1)) : fallback;
+  return length > 1 ? FromWide(text, static_cast<size_t>(length - 1)) : fallback;
 }
 
 }  // namespace

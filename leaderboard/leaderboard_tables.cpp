@@ -1,8 +1,9 @@
 #include "leaderboard/leaderboard_tables.h"
 
-#include "leaderboard/leaderboard_storage.h"
+#include "leaderboard/leaderboard_ui.h"
 #include "leaderboard/sample_tables.h"
 #include "leaderboard/stored_form.h"
+#include "settings/settings_store.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -75,7 +76,7 @@ bool LoadStoredTables() {
   bool found = false;
   for (int mode = 0; mode < kBoardModes; ++mode) {
     for (TableKey key : {TableKey::kTime, TableKey::kPoints}) {
-      const std::u16string text = Storage().readSection(SectionName(mode, key));
+      const std::u16string text = ReadEncodedSection(SectionName(mode, key));
       if (!text.empty()) found = true;
       BoardTables& board = leaderboards[mode];
       ParseStoredTable(text, key, key == TableKey::kTime ? board.byTime : board.byPoints);
@@ -128,10 +129,10 @@ void RecordResult(int boardMode, const std::u16string& name, uint32_t seconds, i
 
 void SaveLeaderboards() {
   for (int mode = 0; mode < kBoardModes; ++mode) {
-    Storage().writeSection(SectionName(mode, TableKey::kTime),
-                           FormatStoredTable(leaderboards[mode].byTime, TableKey::kTime));
-    Storage().writeSection(SectionName(mode, TableKey::kPoints),
-                           FormatStoredTable(leaderboards[mode].byPoints, TableKey::kPoints));
+    WriteEncodedSection(SectionName(mode, TableKey::kTime),
+                        FormatStoredTable(leaderboards[mode].byTime, TableKey::kTime));
+    WriteEncodedSection(SectionName(mode, TableKey::kPoints),
+                        FormatStoredTable(leaderboards[mode].byPoints, TableKey::kPoints));
   }
 }
 
@@ -143,7 +144,8 @@ void ResetLeaderboards() {
   }
   if (!yes) return;
   for (int mode = 0; mode < kBoardModes; ++mode)
-    for (TableKey key : {TableKey::kTime, TableKey::kPoints}) Storage().deleteSection(SectionName(mode, key));
+    for (TableKey key : {TableKey::kTime, TableKey::kPoints})
+      WriteSectionText(SectionName(mode, key), u"");  // deletes it
   // Emptied in memory too, or the next result would write the deleted scores back.
   leaderboards = Filled(LeaderboardEntry{});
   loaded = true;

@@ -1,7 +1,7 @@
 // The best results of won games: per board mode (0 Standard, 1 Vegas, 2 Vegas
 // Hold) one table ordered by time and one ordered by points, ten slots each,
-// index 0 the best. They live for the run; storage goes through the seam in
-// leaderboard_storage.h.
+// index 0 the best. They live for the run and are stored in the encoded INI
+// sections "Mode<d>-Time" and "Mode<d>-Points".
 #pragma once
 
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "cards/card_table.h"
 #include "i18n/text_lookup.h"
-#include "leaderboard/leaderboard_storage.h"
+#include "leaderboard/leaderboard_ui.h"
 #include "leaderboard/name_dialog_win.h"
-#include "leaderboard/wide_text_win.h"
+#include "settings/wide_text_win.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::wstring ProgramCaption() {
 
 bool ConfirmReset() {
   HWND table = static_cast<HWND>(TheTable().window);
-  return MessageBoxW(table ? table : owner, WideText(TextOf(kResetQuestion)), ProgramCaption().c_str(),
+  return MessageBoxW(table ? table : owner, Wide(TextOf(kResetQuestion)), ProgramCaption().c_str(),
                      MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 

@@ -2,7 +2,7 @@
 
 #include "leaderboard/date_formats_win.h"
 #include "leaderboard/view_layout.h"
-#include "leaderboard/wide_text_win.h"
+#include "settings/wide_text_win.h"
 
 namespace {
 
@@ -39,5 +39,5 @@ void PaintLeaderboard(HDC dc, const RECT& client, int boardMode) {
   const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
   for (const ViewText& text :
        LayOutLeaderboardView(client.left, client.top, metrics.tmAveCharWidth, lineHeight, boardMode))
-    TextOutW(dc, text.x, text.y, WideText(text.text), static_cast<int>(text.text.size()));
+    TextOutW(dc, text.x, text.y, Wide(text.text), static_cast<int>(text.text.size()));
 }

@@ -2,7 +2,7 @@
 
 #include "i18n/text_lookup.h"
 #include "leaderboard/leaderboard_ids.h"
-#include "leaderboard/wide_text_win.h"
+#include "settings/wide_text_win.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void InitDialog(HWND dialog, std::u16string& name) {
   SetTextFromArchive(GetDlgItem(dialog, IDC_NAME_PROMPT), kPrompt);
   SetTextFromArchive(GetDlgItem(dialog, IDOK), kOk);
   HWND field = GetDlgItem(dialog, IDC_NAME_FIELD);
-  SetWindowTextW(field, WideText(name));
+  SetWindowTextW(field, Wide(name));
   // Selected, so that typing replaces the proposal.
   SetFocus(field);
   SendMessageW(field, EM_SETSEL, 0, -1);
@@ -28,7 +28,7 @@ std::u16string FieldText(HWND dialog) {
   HWND field = GetDlgItem(dialog, IDC_NAME_FIELD);
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
   const int length = GetWindowTextW(field, text.data(), static_cast<int>(text.size()));
-  return FromWideText(text.data(), static_cast<size_t>(length > 0 ? length : 0));
+  return FromWide(text.data(), static_cast<size_t>(length > 0 ? length : 0));
 }
 
 }  // namespace

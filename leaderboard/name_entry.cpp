@@ -1,12 +1,15 @@
 #include "leaderboard/name_entry.h"
 
-#include "leaderboard/leaderboard_storage.h"
 #include "leaderboard/leaderboard_tables.h"
+#include "leaderboard/leaderboard_ui.h"
+#include "settings/settings_store.h"
 #include "shell/shell_state.h"
 
 std::u16string currentPlayerName;
 
 namespace {
+
+constexpr char16_t kLastNameKey[] = u"LastName";
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
@@ -21,7 +24,8 @@ std::u16string CutToNameLength(const std::u16string& text) {
 }  // namespace
 
 std::u16string ProposePlayerName() {
-  currentPlayerName = Storage().readLastName();
+  currentPlayerName.clear();
+  ReadProgramString(kLastNameKey, currentPlayerName);
   if (currentPlayerName.empty()) currentPlayerName = kDefaultPlayerName;
   return currentPlayerName;
 }
@@ -29,7 +33,7 @@ std::u16string ProposePlayerName() {
 void AcceptPlayerName(const std::u16string& fieldText) {
   currentPlayerName = CutToNameLength(fieldText);
   if (currentPlayerName.empty()) currentPlayerName = kDefaultPlayerName;
-  Storage().writeLastName(currentPlayerName);
+  WriteProgramString(kLastNameKey, currentPlayerName);
 }
 
 bool OfferLeaderboardEntry(int boardMode, uint32_t seconds, int32_t points) {

@@ -1,6 +1,7 @@
 #include "leaderboard/stored_form.h"
 
 #include "leaderboard/number_text.h"
+#include "settings/decimal_text.h"
 
 namespace {
 
@@ -29,17 +30,10 @@ bool ParseLine(std::u16string_view line, TableKey key, LeaderboardEntry& entry) 
 }  // namespace
 
 uint32_t ReadStoredNumber(std::u16string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-  uint64_t magnitude = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - u'0');
-    if (magnitude > UINT32_MAX) return UINT32_MAX;
-  }
-  const uint32_t value = static_cast<uint32_t>(magnitude);
-  return negative ? 0u - value : value;
+  constexpr int64_t kLimit = int64_t{1} << 32;
+  const int64_t value = ReadLeadingDecimal(text);
+  if (value >= kLimit || value <= -kLimit) return UINT32_MAX;
+  return static_cast<uint32_t>(value);  // a negative number wraps, as unsigned reading does
 }
 
 std::u16string FormatStoredTable(const LeaderboardTable& table, TableKey key) {

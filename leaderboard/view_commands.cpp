@@ -1,14 +1,10 @@
 #include "leaderboard/view_commands.h"
 
 #include "game/options.h"
-#include "leaderboard/leaderboard_storage.h"
+#include "game/scoring.h"
 #include "leaderboard/leaderboard_tables.h"
+#include "leaderboard/leaderboard_ui.h"
 #include "shell/shell_state.h"
-
-int BoardModeOf(int32_t options) {
-  if (ScoringModeOf(options) != kScoringVegas) return 0;
-  return (options & kOptionKeepScore) ? 2 : 1;
-}
 
 void ShowLeaderboardView(int view) {
   if (view < 0 || view > kBoardModes) return;
@@ -16,4 +12,8 @@ void ShowLeaderboardView(int view) {
   Ui().viewChanged();
 }
 
-void ToggleLeaderboardView() { ShowLeaderboardView(leaderboardView != 0 ? 0 : BoardModeOf(m_options) + 1); }
+void ToggleLeaderboardView() {
+  if (leaderboardView != 0) return ShowLeaderboardView(0);
+  const int boardMode = BoardModeOf(m_options);
+  ShowLeaderboardView((boardMode < 0 ? 0 : boardMode) + 1);  // no scoring shows Standard's board
+}

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-// The board a won game enters: Standard and no scoring 0, Vegas 1, Vegas with keep score 2.
-int BoardModeOf(int32_t options);
 // view 0 hides the view, 1 .. 3 show board mode 0 .. 2 (commands 4000 .. 4002).
 void ShowLeaderboardView(int view);
 // Esc: hides a shown view, otherwise shows the board of the current scoring mode.

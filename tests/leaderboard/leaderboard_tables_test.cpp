@@ -5,8 +5,9 @@
 #include "cards/shared_random.h"
 #include "leaderboard/entry_format.h"
 #include "leaderboard/stored_form.h"
+#include "settings/settings_store.h"
 #include "shell/shell_state.h"
-#include "tests/leaderboard/memory_leaderboard_storage.h"
+#include "tests/leaderboard/leaderboard_double.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(LeaderboardTest, NegativeTotalsRankLastAndAreStoredAsTheirBits) {
   const LeaderboardTable& byPoints = leaderboards[2].byPoints;
   EXPECT_EQ(byPoints[0].name, u"Plus");
   EXPECT_EQ(byPoints[1].name, u"Minus");
-  EXPECT_TRUE(memory->sections[u"Mode2-Points"].starts_with(u"Entry0=Plus,3,500,1700000000\nEntry1=Minus,4294967244,"));
+  EXPECT_TRUE(memory->Section(u"Mode2-Points").starts_with(u"Entry0=Plus,3,500,1700000000\nEntry1=Minus,4294967244,"));
 }
 
 TEST_F(LeaderboardTest, CommasAndLineEndsInNamesAreReplacedWhenRecorded) {
@@ -115,13 +116,13 @@ TEST_F(LeaderboardTest, CommasAndLineEndsInNamesAreReplacedWhenRecorded) {
 TEST_F(LeaderboardTest, RecordingWritesBothTablesOfEveryModeWithKeysFirst) {
   memory->StoreUnreadableText();
   RecordResult(1, u"Ann", 120, 250);
-  ASSERT_EQ(memory->sections.size(), 6u);
+  ASSERT_EQ(memory->StoredSections(), 6);
   std::u16string emptyRest;
   for (int j = 1; j < 10; ++j) emptyRest += u"Entry" + std::u16string(1, u'0' + j) + u"=,0,0,0\n";
-  EXPECT_EQ(memory->sections[u"Mode1-Time"], u"Entry0=Ann,120,250,1700000000\n" + emptyRest);
-  EXPECT_EQ(memory->sections[u"Mode1-Points"], u"Entry0=Ann,250,120,1700000000\n" + emptyRest);
+  EXPECT_EQ(memory->Section(u"Mode1-Time"), u"Entry0=Ann,120,250,1700000000\n" + emptyRest);
+  EXPECT_EQ(memory->Section(u"Mode1-Points"), u"Entry0=Ann,250,120,1700000000\n" + emptyRest);
   // The load found text that is no table: the other modes keep their unloaded slots.
-  EXPECT_TRUE(memory->sections[u"Mode0-Time"].starts_with(u"Entry0=XXX,0,0,4294967295\n"));
+  EXPECT_TRUE(memory->Section(u"Mode0-Time").starts_with(u"Entry0=XXX,0,0,4294967295\n"));
 }
 
 TEST_F(LeaderboardTest, SavedTablesLoadBackUnchanged) {
@@ -143,10 +144,38 @@ TEST_F(LeaderboardTest, SavedTablesLoadBackUnchanged) {
     }
 }
 
+// One digit of the stored numbers changed by hand.
+void EditSection(const std::u16string& section) {
+  std::u16string raw = ReadSectionText(section);
+  raw.resize(raw.size() - 2);  // the line end
+  char16_t& digit = raw[raw.find(u',') + 1];
+  digit = digit == u'9' ? u'8' : digit + 1;
+  WriteSectionText(section, raw);
+}
+
+TEST_F(LeaderboardTest, HandEditedSectionsAreIgnoredAndWithAllSixTheSamplesReturn) {
+  FillBoardZero();
+  SaveLeaderboards();
+  const std::u16string sections[] = {u"Mode0-Time",   u"Mode0-Points", u"Mode1-Time",
+                                     u"Mode1-Points", u"Mode2-Time",   u"Mode2-Points"};
+  EditSection(sections[1]);
+  ForgetLeaderboards();
+  EnsureLeaderboardLoaded();
+  EXPECT_EQ(leaderboards[0].byTime[9].seconds, 300u) << "the untouched sections load";
+  EXPECT_EQ(leaderboards[0].byPoints[0].name, u"XXX") << "the edited one is ignored";
+
+  for (const std::u16string& section : sections) EditSection(section);
+  ForgetLeaderboards();
+  EnsureLeaderboardLoaded();
+  EXPECT_EQ(FormatDuration(leaderboards[0].byTime[0].seconds), u"02:45:30");
+  EXPECT_EQ(leaderboards[0].byPoints[0].points, 10u);
+  EXPECT_EQ(memory->Section(u"Mode0-Points").substr(0, 7), u"Entry0=") << "the samples were saved at once";
+}
+
 TEST_F(LeaderboardTest, AFirstStartSeedsFiveSamplesPerTableAndSavesThem) {
   SeedRandom(1);
   EnsureLeaderboardLoaded();
-  EXPECT_EQ(memory->sections.size(), 6u);
+  EXPECT_EQ(memory->StoredSections(), 6);
   const BoardTables& board = leaderboards[0];
   // The shared generator from state 1: names and points drawn in slot order.
   EXPECT_EQ(board.byTime[0].name, u"Bob");
@@ -182,12 +211,12 @@ TEST_F(LeaderboardTest, ResetAsksFirstAndOnYesForgetsStorageAndMemory) {
   EXPECT_EQ(memory->questions, 1);
   EXPECT_TRUE(memory->modalDuringQuestion);
   EXPECT_FALSE(modalUiActive);
-  EXPECT_EQ(memory->sections.size(), 6u);
+  EXPECT_EQ(memory->StoredSections(), 6);
   EXPECT_EQ(leaderboards[0].byTime[0].name, u"P0");
 
   memory->answerReset = true;
   ResetLeaderboards();
-  EXPECT_TRUE(memory->sections.empty());
+  EXPECT_TRUE(memory->StoredSections() == 0);
   EXPECT_EQ(leaderboards[0].byTime[0].seconds, 0u);
   EXPECT_EQ(memory->viewChanges, 1);
   RecordResult(0, u"After", 999, 1);  // must not write the deleted scores back

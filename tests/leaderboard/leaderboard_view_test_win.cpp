@@ -14,7 +14,7 @@
 #include "platform/win32/window_system_win.h"
 #include "shell/main_window_win.h"
 #include "shell/shell_state.h"
-#include "tests/leaderboard/memory_leaderboard_storage.h"
+#include "tests/leaderboard/leaderboard_double.h"
 
 namespace {
 

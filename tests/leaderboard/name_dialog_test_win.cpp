@@ -6,7 +6,7 @@
 #include "leaderboard/leaderboard_ui_win.h"
 #include "leaderboard/name_entry.h"
 #include "shell/shell_state.h"
-#include "tests/leaderboard/memory_leaderboard_storage.h"
+#include "tests/leaderboard/leaderboard_double.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST_F(NameDialogTest, AFreshInstallProposesNoNameSelectedInTheFocusedField) {
   EXPECT_EQ(s.owner, owner);
   EXPECT_EQ(s.icons, 2);
   EXPECT_EQ(leaderboards[1].byTime[0].name, u"NoName");
-  EXPECT_EQ(memory->lastName, u"NoName");
+  EXPECT_EQ(memory->LastName(), u"NoName");
 }
 
 TEST_F(NameDialogTest, TheAnswerNamesTheResultAndIsRemembered) {
@@ -136,7 +136,7 @@ TEST_F(NameDialogTest, TheAnswerNamesTheResultAndIsRemembered) {
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    memory->lastName = c.remembered;
+    memory->SetLastName(c.remembered);
     Script s;
     s.clearField = c.clearField;
     s.typed = c.typed;
@@ -144,7 +144,7 @@ TEST_F(NameDialogTest, TheAnswerNamesTheResultAndIsRemembered) {
     Offer(s);
     EXPECT_EQ(leaderboards[1].byTime[0].name, c.recorded);
     EXPECT_EQ(leaderboards[1].byPoints[0].name, c.recorded);
-    EXPECT_EQ(memory->lastName, c.rememberedAfter);
+    EXPECT_EQ(memory->LastName(), c.rememberedAfter);
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "leaderboard/leaderboard_tables.h"
 #include "shell/shell_state.h"
-#include "tests/leaderboard/memory_leaderboard_storage.h"
+#include "tests/leaderboard/leaderboard_double.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST_F(NameEntryTest, AResultThatEarnsNoPlaceAsksNothing) {
   EXPECT_FALSE(OfferLeaderboardEntry(0, 0, 0));
   EXPECT_FALSE(OfferLeaderboardEntry(-1, 10, 10));  // no scoring
   EXPECT_EQ(memory->dialogs, 0);
-  EXPECT_EQ(memory->sections.size(), 1u) << "nothing was saved";
+  EXPECT_EQ(memory->StoredSections(), 1) << "nothing was saved";
 }
 
 TEST_F(NameEntryTest, TheDialogRunsModalAndItsAnswerNamesTheResult) {
@@ -45,7 +45,7 @@ TEST_F(NameEntryTest, TheDialogRunsModalAndItsAnswerNamesTheResult) {
   };
   for (const Case& c : cases) {
     SetUp();
-    memory->lastName = c.remembered;
+    memory->SetLastName(c.remembered);
     memory->dialogConfirms = c.confirms;
     memory->dialogText = c.typed;
     EXPECT_TRUE(OfferLeaderboardEntry(1, 77, 5));
@@ -54,7 +54,7 @@ TEST_F(NameEntryTest, TheDialogRunsModalAndItsAnswerNamesTheResult) {
     EXPECT_EQ(memory->proposedName, c.proposed);
     EXPECT_EQ(leaderboards[1].byTime[0].name, c.recorded);
     EXPECT_EQ(leaderboards[1].byPoints[0].name, c.recorded);
-    EXPECT_EQ(memory->lastName, c.rememberedAfter);
+    EXPECT_EQ(memory->LastName(), c.rememberedAfter);
   }
 }
 

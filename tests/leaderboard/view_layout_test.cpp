@@ -8,7 +8,7 @@
 #include "leaderboard/leaderboard_tables.h"
 #include "leaderboard/view_commands.h"
 #include "shell/shell_state.h"
-#include "tests/leaderboard/memory_leaderboard_storage.h"
+#include "tests/leaderboard/leaderboard_double.h"
 
 namespace {
 
