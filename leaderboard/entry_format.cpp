@@ -48,7 +48,7 @@ std::u16string FormatField(char16_t letter, int run, const CivilTime& t) {
       if (run <= 2) return DecimalDigits(t.month, run);
       return run == 3 ? f.abbreviatedMonthNames[t.month - 1] : f.monthNames[t.month - 1];
     case u'y': {
-      if (run >= 3) return DecimalDigits(t.year, 1);
+      if (run >= 3) return DecimalDigits(t.year, 4);
       const int64_t twoDigits = (t.year % 100 + 100) % 100;
       return DecimalDigits(twoDigits, run);
     }

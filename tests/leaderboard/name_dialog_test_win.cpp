@@ -7,6 +7,7 @@
 #include "leaderboard/name_entry.h"
 #include "shell/shell_state.h"
 #include "tests/leaderboard/leaderboard_double.h"
+#include "tests/leaderboard/modal_driver_win.h"
 
 namespace {
 
@@ -18,31 +19,19 @@ struct Script {
   std::wstring typed;  // sent as characters, replacing the selection
   Ending ending = Ending::kEnter;
 
-  bool found = false, modal = false, fieldFocused = false, okIsDefault = false;
+  bool modal = false, fieldFocused = false, okIsDefault = false;
   std::wstring shown;
   DWORD selectionStart = 1, selectionEnd = 0;
   HWND owner = nullptr;
   int icons = 0;
-  int ticksLeft = 300;  // the dialog is closed by force when the script does not close it
 };
-Script* script = nullptr;
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
-  wchar_t className[16] = L"";
-  GetClassNameW(window, className, 16);
-  if (wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
-  return FALSE;
-}
 
 BOOL CALLBACK CountIcon(HWND control, LPARAM count) {
   if ((GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) ++*reinterpret_cast<int*>(count);
   return TRUE;
 }
 
-void Play(HWND dialog) {
-  Script& s = *script;
-  s.found = true;
+void Play(HWND dialog, Script& s) {
   s.modal = modalUiActive;
   s.owner = GetWindow(dialog, GW_OWNER);
   s.okIsDefault = LOWORD(SendMessageW(dialog, DM_GETDEFID, 0, 0)) == IDOK;
@@ -63,18 +52,6 @@ void Play(HWND dialog) {
   }
 }
 
-// A thread timer: it fires inside the dialog's own message loop.
-void CALLBACK Drive(HWND, UINT, UINT_PTR, DWORD) {
-  HWND dialog = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
-  if (!dialog) return;
-  if (!script->found) {
-    Play(dialog);
-  } else if (--script->ticksLeft == 0) {
-    EndDialog(dialog, IDABORT);
-  }
-}
-
 class NameDialogTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -89,13 +66,10 @@ class NameDialogTest : public testing::Test {
   }
   // Offers a qualifying Vegas result and plays the script in the dialog.
   void Offer(Script& s) {
-    script = &s;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 10, Drive);
-    EXPECT_TRUE(OfferLeaderboardEntry(1, 321, 52));
-    KillTimer(nullptr, timer);
-    script = nullptr;
-    ASSERT_TRUE(s.found) << "no dialog appeared";
-    EXPECT_GT(s.ticksLeft, 0) << "the dialog did not close";
+    const ModalDrive drive =
+        DriveModal([] { EXPECT_TRUE(OfferLeaderboardEntry(1, 321, 52)); }, [&s](HWND dialog) { Play(dialog, s); });
+    ASSERT_TRUE(drive.shown) << "no dialog appeared";
+    EXPECT_TRUE(drive.closed) << "the dialog did not close";
   }
   MemoryLeaderboard* memory = nullptr;
   HWND owner = nullptr;
