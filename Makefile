@@ -7,7 +7,7 @@ JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 10
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps host win32 test test-host test-win32 run fuzz fuzz-build bench contact-sheet clean
+.PHONY: all deps host win32 test test-host test-win32 run fuzz fuzz-build bench bench-win32 contact-sheet clean
 
 all: win32
 
@@ -55,6 +55,10 @@ $(BENCH)/build.ninja: | deps
 bench: $(BENCH)/build.ninja
 	cmake --build $(BENCH) -j $(JOBS) --target benchmarks
 	@for b in $(BENCH)/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+# Drawing timings under the real GDI and GDI+ (Wine on Linux).
+bench-win32: win32
+	scripts/with-display.sh scripts/wine-run.sh $(WIN)/table_bench.exe
 
 # All 70 card pictures at the picture size of a 1920-pixel screen and at a small card size.
 contact-sheet: win32

@@ -8,6 +8,8 @@
 #include <vector>
 
 using TextId = int32_t;
+// TextId to text; an entry may exist without text (null).
+using TextMap = std::map<TextId, const char16_t*>;
 
 constexpr int kMaxLanguageSlots = 64;
 constexpr int kHeaderTexts = 128;
@@ -18,7 +20,7 @@ struct LanguageSlot {
   const char16_t* name = nullptr;     // English name, TAB, native name; null for the closing slot
   const char16_t* section = nullptr;  // the section's text
   int32_t percentage = 0;             // completeness against English, 0 .. 100
-  std::map<TextId, const char16_t*> texts;  // an entry may exist without text (null)
+  TextMap texts;
 };
 
 struct LanguageArchive {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "settings/decimal_text.h"
+
 int32_t currentLanguage = kEnglishSlot;
 TranslationOverlay translationOverlay;
 
@@ -33,8 +35,7 @@ const char16_t* GetText(TextId id) {
   if (translationOverlay.on) {
     const char16_t* text = FindIn(translationOverlay.texts, id, &found);
     if (found) return text;
-    const std::string miss = "str:" + std::to_string(id) + "?";
-    missText.assign(miss.begin(), miss.end());
+    missText = u"str:" + DecimalText(id) + u"?";
     return missText.c_str();
   }
   const LanguageArchive& archive = TheArchive();

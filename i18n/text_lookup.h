@@ -2,6 +2,7 @@
 // the translator's overlay.
 #pragma once
 
+#include <list>
 #include <map>
 #include <string>
 
@@ -13,8 +14,10 @@ extern int32_t currentLanguage;
 // A translator's file loaded over the archive; while on, it answers every lookup.
 struct TranslationOverlay {
   bool on = false;
-  std::u16string buffer;  // owns the texts of the map
-  std::map<TextId, const char16_t*> texts;
+  // Every loaded file's text, owning the map's texts; an earlier file stays
+  // because entries above 255 that a later file lacks still point into it.
+  std::list<std::u16string> buffers;
+  TextMap texts;
 };
 extern TranslationOverlay translationOverlay;
 

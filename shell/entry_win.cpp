@@ -4,14 +4,20 @@
 #include <objbase.h>
 
 #include "cards/shared_random.h"
-#include "cards/table_hooks.h"
-#include "graphics/pictures/card_graphics_win.h"
-#include "graphics/pictures/card_pictures.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
+#include "i18n/localization_win.h"
+#include "i18n/text_lookup.h"
 #include "platform/win32/window_system_win.h"
+#include "settings/settings_store.h"
+#include "settings/settings_store_win.h"
 #include "shell/main_window_win.h"
+#include "shell/options/shell_settings.h"
+#include "shell/program_wiring_win.h"
+#include "shell/shared_texts.h"
 #include "shell/shell_state.h"
+#include "shell/status_bar/status_bar_win.h"
+#include "shell/placement/window_placement_win.h"
 
 namespace {
 
@@ -38,6 +44,14 @@ void LoadInitialTexts(HINSTANCE instance) {
   sharedTexts.timeFormat = LoadInitialText(instance, 1306, 64);
 }
 
+// The settings file, and the language stored in it (the system's choice by default).
+void SettleSettingsAndLanguage() {
+  InstallWin32ProfileFunctions();
+  LocateSettingsFileFromSystem();
+  SelectLanguageFromSystem();
+  currentLanguage = ReadIniInt(kProductSection, u"m_lang_id", currentLanguage);
+}
+
 void InitCommonControlBars() {
   INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -59,9 +73,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   appInstance = instance;
   CoInitialize(nullptr);
   InstallWin32WindowSystem();
-  InstallTableHooks({DrawCardPicture, nullptr, InitCardGraphics});
+  InstallProgramHooks();
   SeedRandom(GetTickCount());  // the table's own seeding at construction
   BecomeDpiAware();
+  LoadLanguageArchive();
+  SelectLanguageFromSystem();
+  SettleSettingsAndLanguage();
+  LoadSettings();
   LoadInitialTexts(instance);
   if (!RegisterMainWindowClass(instance)) return 1;
   InitCommonControlBars();
@@ -72,12 +90,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   OutputDebugStringA("4--------------------------/n");
   if (!window) return 1;
   mainWindow = window;
-  CreateTableAndDeal(window);
+  ConnectMainWindow(window);
+  CreateStatusBar(window);
   LayOutMainWindow();
   OutputDebugStringA("4/n");
+  RebuildMenuBar();
+  UpdateStatusText();
+  RestoreWindowPlacement(window);
   if (!IsWindowVisible(window)) ShowMainWindowFirstTime(window);
   UpdateWindow(window);
   const int exitCode = RunMessageLoop(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(103)));
+  SaveSettings();
   CoUninitialize();
   return exitCode;
 }

@@ -1,12 +1,22 @@
 #include "shell/main_window_win.h"
 
-#include "cards/card_moves.h"
 #include "cards/card_table.h"
 #include "cards/playfield.h"
 #include "cards/table_window_win.h"
+#include "game/automatic_move.h"
+#include "game/game_clock.h"
 #include "game/klondike_game.h"
+#include "game/options.h"
+#include "i18n/text_lookup.h"
 #include "resources/resource_ids.h"
+#include "shell/commands_win.h"
+#include "shell/menu_bar_win.h"
+#include "shell/placement/window_placement_win.h"
+#include "shell/shared_texts.h"
 #include "shell/shell_state.h"
+#include "shell/status_bar/status_bar_win.h"
+#include "themes/theme_brushes_win.h"
+#include "themes/theme_paint_win.h"
 
 HWND mainWindow = nullptr;
 HINSTANCE appInstance = nullptr;
@@ -23,12 +33,8 @@ void PaintSurface(HWND window) {
   HDC dc = GetDC(window);
   RECT client;
   GetClientRect(window, &client);
-  const CardTable& table = TheTable();
-  if (table.backgroundBrush) {
-    SetBrushOrgEx(dc, 0, 0, nullptr);
-    FillRect(dc, &client, static_cast<HBRUSH>(table.backgroundBrush));
-  } else {
-    HBRUSH brush = CreateSolidBrush(table.colour);
+  if (!FillAligned(dc, client, TableBrush(), POINT{0, 0})) {
+    HBRUSH brush = CreateSolidBrush(TheTable().colour);
     FillRect(dc, &client, brush);
     DeleteObject(brush);
   }
@@ -51,11 +57,17 @@ void AskToClose(HWND window) {
 }  // namespace
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (mainWindow == window && DispatchCommand(window, message, wParam, lParam)) return 1;
   switch (message) {
     case WM_CREATE: return 1;
     case WM_DESTROY:
+      SaveWindowPlacement(window);
       PostQuitMessage(0);
       return 0;
+    case WM_TIMER:
+      if (wParam == kClockTimerId) ClockTick();
+      return 0;
+    case WM_INITMENUPOPUP: UpdateMenuChecks(window); break;
     case WM_SIZE:
       if (mainWindow) LayOutMainWindow();
       return 0;
@@ -66,7 +78,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       info->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
       return 0;
     }
-    case WM_RBUTTONDOWN: AutoMove(TheTable()); break;
+    case WM_RBUTTONDOWN: AutoMoveToFoundations(); break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -94,10 +106,25 @@ void CreateTableAndDeal(HWND window) {
   if (leaderboardView == 0) NewDeal();
 }
 
+void CreateStatusBar(HWND window) {
+  CreateStatusBarControl(window);
+  CreateTableAndDeal(window);
+  statusBarHeight = StatusBarHeight();
+  if (const char16_t* caption = GetHeaderText(19)) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(caption));
+}
+
 void LayOutMainWindow() {
   RECT client;
   GetClientRect(mainWindow, &client);
-  const int width = client.right, height = client.bottom;
+  const int width = client.right;
+  HWND bar = StatusBarWindow();
+  const bool barShown = bar && OptionSet(kOptionStatusBar);
+  if (bar) {
+    RECT barRect;
+    GetWindowRect(bar, &barRect);
+    statusBarHeight = barRect.bottom - barRect.top;
+  }
+  const int height = barShown ? client.bottom - statusBarHeight : client.bottom;
   const PixelRect field = FitPlayfield(width, height, kPlayfieldAspect);
   CardTable& table = TheTable();
   table.SetCardSizeFromPlayfield(field.Width(), field.Height());
@@ -111,6 +138,7 @@ void LayOutMainWindow() {
     table.OnSize(tableWidth, tableHeight);
     table.Repaint();
   }
+  if (barShown) MoveWindow(bar, 0, height, width, statusBarHeight, TRUE);
 }
 
 void ShowMainWindowFirstTime(HWND window) {

@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
+#include "game/game_clock.h"
+
 constexpr wchar_t kProductName[] = L"Quenlore";
-constexpr UINT_PTR kClockTimerId = 1000;
 constexpr int kMinimumWidth = 700, kMinimumHeight = 500;
 
 extern HWND mainWindow;
@@ -16,6 +17,8 @@ bool RegisterMainWindowClass(HINSTANCE instance);
 HWND CreateMainWindow(HINSTANCE instance);
 // Creates the table window, the piles and the first deal inside the main window.
 void CreateTableAndDeal(HWND window);
+// The status bar, then the table, its piles and the deal, then the caption.
+void CreateStatusBar(HWND window);
 void LayOutMainWindow();
 void ShowMainWindowFirstTime(HWND window);
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

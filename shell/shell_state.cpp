@@ -1,6 +1,5 @@
 #include "shell/shell_state.h"
 
-bool modalUiActive = false;
 int32_t leaderboardView = 0;
-bool soundEnabled = true;
-SharedTexts sharedTexts;
+int32_t soundEnabled = 1;
+int32_t modalUiActive = 0;

@@ -1,33 +1,25 @@
-// State the shell shares between its parts.
+// Plain values of the application shell that other subsystems read.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-// Set while one of the program's own dialogs or message boxes is open.
-extern bool modalUiActive;
-// 0: the game is shown; 1 .. 3: the leaderboard of board mode 0 .. 2.
+// 0 while the game is shown; 1, 2 or 3 while the leaderboard of board mode
+// 0 (Standard), 1 (Vegas) or 2 (Vegas Hold) fills the main window.
 extern int32_t leaderboardView;
-extern bool soundEnabled;
+// The live sound flag; its stored copy is the setting "IsSoundEnabled".
+extern int32_t soundEnabled;
+// 1 while one of the program's own dialogs or message boxes is open, so that
+// the windows created meanwhile get the dark look.
+extern int32_t modalUiActive;
 
-// The message texts other parts show: first from the string table, then refreshed
-// from the text archive whenever the menu bar is built.
-struct SharedTexts {
-  std::u16string endGameQuestion;    // "End current game?"
-  std::u16string playAgainQuestion;  // "Play again?"
-  std::u16string pointsFormat;       // "Points:  %d"
-  std::u16string timeFormat;         // "Time:  %d"
-};
-extern SharedTexts sharedTexts;
-
-// Sets modalUiActive for the lifetime of a dialog or message box.
+// Sets modalUiActive for its lifetime; nested scopes restore the outer state.
 class ModalUiScope {
  public:
-  ModalUiScope() : previous_(modalUiActive) { modalUiActive = true; }
+  ModalUiScope() : previous_(modalUiActive) { modalUiActive = 1; }
   ~ModalUiScope() { modalUiActive = previous_; }
   ModalUiScope(const ModalUiScope&) = delete;
   ModalUiScope& operator=(const ModalUiScope&) = delete;
 
  private:
-  bool previous_;
+  int32_t previous_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/options.h"
 #include "settings/decimal_text.h"
+#include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 
 // Translated formats are outside data, so they are never handed to printf.

@@ -125,7 +125,8 @@ def main():
     if mode == 'drag-points':
         x6, y6 = lay.top_card(6)
         x0, y0 = lay.top_card(0)
-        print(x6 + lay.w // 2, top + y6 + lay.h // 2, x0 + lay.w // 2, top + y0 + lay.h // 2)
+        # Off the target's centre, so the lifted card's edges stand apart from the target's.
+        print(x6 + lay.w // 2, top + y6 + lay.h // 2, x0 + lay.w * 7 // 10, top + y0 + lay.h * 7 // 10)
         return
     if mode == 'during-drag':
         # The lifted card is drawn under the pointer, over the first pile, and its home is uncovered.
@@ -133,7 +134,7 @@ def main():
         x6, y6 = lay.top_card(6)
         oy = cy + top
         over = sum(before.rgb(cx + x, oy + y) != after.rgb(cx + x, oy + y)
-                   for y in range(y0, y0 + lay.h, 4) for x in range(x0, x0 + lay.w, 4))
+                   for y in range(y0, y0 + lay.h) for x in range(x0, x0 + lay.w))  # outlines are 1 pixel
         home = sum(before.rgb(cx + x, oy + y) != after.rgb(cx + x, oy + y)
                    for y in range(y6 + lay.fan, y6 + lay.h, 4) for x in range(x6, x6 + lay.w, 4))
         if over == 0 or home == 0:

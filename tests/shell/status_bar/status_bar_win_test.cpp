@@ -10,6 +10,7 @@
 #include "cards/table_hooks.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
+#include "shell/shared_texts.h"
 #include "game/shell_hooks.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/card_sound.h"

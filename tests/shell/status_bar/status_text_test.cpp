@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/options.h"
+#include "shell/shared_texts.h"
 #include "shell/status_bar/card_sound.h"
 
 namespace {

@@ -1,0 +1,12 @@
+// Connects the subsystems' hooks to each other: the game to the shell, the
+// commands to their owners, the table to the pictures, the themes to the painters.
+#pragma once
+
+#include <windows.h>
+
+// Before anything is loaded or any window exists.
+void InstallProgramHooks();
+// Once the main window exists.
+void ConnectMainWindow(HWND window);
+// Sets the menu bar freshly built in the current language on the main window.
+void RebuildMenuBar();

@@ -1,0 +1,87 @@
+// Timings of the drawing paths under the real GDI and GDI+: rendering all card
+// pictures, one cached card draw, one full table paint and one drag step at
+// 1920 x 1000. Prints one line per figure.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "cards/card_drag.h"
+#include "cards/card_size.h"
+#include "cards/card_table.h"
+#include "cards/playfield.h"
+#include "cards/shared_random.h"
+#include "cards/table_hooks.h"
+#include "cards/table_paint.h"
+#include "game/klondike_game.h"
+#include "graphics/pictures/card_pictures.h"
+#include "platform/win32/gdi_surface_win.h"
+#include "platform/win32/gdiplus_canvas_win.h"
+#include "platform/win32/window_system_win.h"
+
+namespace {
+
+double Now() {
+  LARGE_INTEGER frequency, counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+template <typename F>
+double TimePerCall(int repeats, F call) {
+  const double start = Now();
+  for (int i = 0; i < repeats; ++i) call(i);
+  return (Now() - start) / repeats;
+}
+
+void RenderAll(int width, int height) {
+  ResetCardPictures();
+  InitCardPictures(width, height);
+  HDC screen = GetDC(nullptr);
+  auto target = GdiSurface::CreateMemory(screen, 64, 64);
+  ReleaseDC(nullptr, screen);
+  const double start = Now();
+  for (int i = 0; i < kPictureCount; ++i) DrawCardPicture(*target, 0, 0, 60, 60, i);
+  std::printf("render all 70 pictures at %dx%d: %.1f ms\n", width, height, Now() - start);
+}
+
+}  // namespace
+
+int wmain() {
+  InstallWin32WindowSystem();
+  InstallGdiplusBackend();
+  InstallTableHooks({DrawCardPicture});
+  RenderAll(240, 345);
+  RenderAll(480, 691);
+  ResetCardPictures();
+  InitCardPictures(240, 345);
+
+  const int width = 1920, height = 1000;
+  HDC screen = GetDC(nullptr);
+  auto window = GdiSurface::CreateMemory(screen, width, height);  // stands in for the window's context
+  ReleaseDC(nullptr, screen);
+  const double cached = TimePerCall(200, [&](int i) { DrawCardPicture(*window, i % 1700, 300, 165, 237, i % 52); });
+  std::printf("cached DrawCardPicture at 165x237: %.3f ms\n", cached);
+
+  SeedRandom(1);
+  CreatePiles();
+  const PixelRect field = FitPlayfield(width, height, kPlayfieldAspect);
+  TheTable().SetCardSizeFromPlayfield(field.Width(), field.Height());
+  LayOutPiles();
+  TheTable().OnSize(width, height);
+  NewDeal();
+  const double paint = TimePerCall(20, [&](int) { PaintAll(TheTable(), *window); });
+  std::printf("full table paint at %dx%d (28 + 4 + 1 cards): %.2f ms\n", width, height, paint);
+
+  CardRegion& pile = *game.tableau[6];
+  pile.dragStack = pile.stack.TakeTop(3);
+  BuildDragImages(TheTable(), pile, 3);
+  pile.dragX = pile.x;
+  pile.dragY = pile.y + 4 * pile.dy;
+  const double step = TimePerCall(500, [&](int i) {
+    MoveDragImage(pile, *window, 200 + (i * 7) % 1500, 100 + (i * 5) % 600);
+  });
+  std::printf("one drag step (restore, save, draw) of 3 cards: %.3f ms\n", step);
+  FreeDragImages(pile);
+  return 0;
+}
