@@ -149,7 +149,7 @@ void ResetLeaderboards() {
   // Emptied in memory too, or the next result would write the deleted scores back.
   leaderboards = Filled(LeaderboardEntry{});
   loaded = true;
-  Ui().viewChanged();
+  Ui().repaintView();
 }
 
 void ForgetLeaderboards() {

@@ -7,9 +7,9 @@ namespace {
 uint32_t SystemTime() { return static_cast<uint32_t>(std::time(nullptr)); }
 bool AnswerNo() { return false; }
 bool CancelNameDialog(std::u16string&) { return false; }
-void NoViewChange() {}
+void NoRepaint() {}
 
-constexpr LeaderboardUi kNoUi = {SystemTime, AnswerNo, CancelNameDialog, NoViewChange};
+constexpr LeaderboardUi kNoUi = {SystemTime, AnswerNo, CancelNameDialog, NoRepaint};
 LeaderboardUi ui = kNoUi;
 
 }  // namespace
@@ -20,5 +20,5 @@ void InstallLeaderboardUi(const LeaderboardUi& given) {
   ui.currentTime = given.currentTime ? given.currentTime : kNoUi.currentTime;
   ui.confirmReset = given.confirmReset ? given.confirmReset : kNoUi.confirmReset;
   ui.askPlayerName = given.askPlayerName ? given.askPlayerName : kNoUi.askPlayerName;
-  ui.viewChanged = given.viewChanged ? given.viewChanged : kNoUi.viewChanged;
+  ui.repaintView = given.repaintView ? given.repaintView : kNoUi.repaintView;
 }

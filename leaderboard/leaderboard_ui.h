@@ -1,5 +1,5 @@
 // What the leaderboard asks of the user interface: the clock, the reset question,
-// the name dialog and the view's layout. Installed by the program at start-up
+// the name dialog and a repaint of the view. Installed by the program at start-up
 // (and by tests); members left null answer no, cancel, do nothing, and the clock
 // reads the system time.
 #pragma once
@@ -15,9 +15,8 @@ struct LeaderboardUi {
   // The name dialog with name proposed in its field; true with the field's text in
   // name on OK, false (name untouched) when cancelled.
   bool (*askPlayerName)(std::u16string& name);
-  // The view was shown, hidden or switched, or its tables emptied: lay the main
-  // window out and invalidate it.
-  void (*viewChanged)();
+  // The tables were emptied: repaint the view if it is shown.
+  void (*repaintView)();
 };
 
 const LeaderboardUi& Ui();

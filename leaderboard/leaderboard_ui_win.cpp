@@ -5,13 +5,13 @@
 #include "leaderboard/leaderboard_ui.h"
 #include "leaderboard/name_dialog_win.h"
 #include "settings/wide_text_win.h"
+#include "shell/shell_state.h"
 
 namespace {
 
 constexpr TextId kResetQuestion = 100248;
 
 HWND owner = nullptr;
-void (*layOut)() = nullptr;
 
 std::wstring ProgramCaption() {
   wchar_t caption[256] = L"";
@@ -27,19 +27,17 @@ bool ConfirmReset() {
 
 bool AskPlayerName(std::u16string& name) { return RunNameDialog(owner, name); }
 
-void ViewChanged() {
-  if (layOut) layOut();
-  if (owner) InvalidateRect(owner, nullptr, FALSE);
+void RepaintView() {
+  if (owner && leaderboardView != 0) InvalidateRect(owner, nullptr, FALSE);
 }
 
 }  // namespace
 
-void InstallWin32LeaderboardUi(HWND mainWindow, void (*layOutMainWindow)()) {
+void InstallWin32LeaderboardUi(HWND mainWindow) {
   owner = mainWindow;
-  layOut = layOutMainWindow;
   LeaderboardUi ui = Ui();
   ui.confirmReset = ConfirmReset;
   ui.askPlayerName = AskPlayerName;
-  ui.viewChanged = ViewChanged;
+  ui.repaintView = RepaintView;
   InstallLeaderboardUi(ui);
 }

@@ -3,6 +3,6 @@
 
 #include <windows.h>
 
-// mainWindow owns the name dialog, titles the reset question and is laid out with
-// layOutMainWindow (then invalidated without erasing) whenever the view changes.
-void InstallWin32LeaderboardUi(HWND mainWindow, void (*layOutMainWindow)());
+// mainWindow owns the name dialog, titles the reset question and is repainted
+// (without erasing) when a reset empties the tables.
+void InstallWin32LeaderboardUi(HWND mainWindow);

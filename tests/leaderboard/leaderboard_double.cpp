@@ -23,7 +23,7 @@ bool AskPlayerName(std::u16string& name) {
   if (memory.dialogConfirms) name = memory.dialogText;
   return memory.dialogConfirms;
 }
-void ViewChanged() { ++memory.viewChanges; }
+void RepaintView() { ++memory.repaints; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ MemoryLeaderboard& InstallMemoryLeaderboard() {
   memory = MemoryLeaderboard();
   InstallMemoryProfile();
   IniPath = u"C:\\Games\\Quenlore.ini";
-  InstallLeaderboardUi({Now, ConfirmReset, AskPlayerName, ViewChanged});
+  InstallLeaderboardUi({Now, ConfirmReset, AskPlayerName, RepaintView});
   ForgetLeaderboards();
   currentPlayerName.clear();
   return memory;

@@ -10,7 +10,7 @@ struct MemoryLeaderboard {
   uint32_t now = 1700000000;
   bool answerReset = false;
   bool modalDuringQuestion = false;  // modalUiActive seen by the last question or dialog
-  int questions = 0, dialogs = 0, viewChanges = 0;
+  int questions = 0, dialogs = 0, repaints = 0;
   // The name dialog confirms with dialogText in its field, or is cancelled.
   bool dialogConfirms = false;
   std::u16string dialogText;

@@ -218,7 +218,7 @@ TEST_F(LeaderboardTest, ResetAsksFirstAndOnYesForgetsStorageAndMemory) {
   ResetLeaderboards();
   EXPECT_TRUE(memory->StoredSections() == 0);
   EXPECT_EQ(leaderboards[0].byTime[0].seconds, 0u);
-  EXPECT_EQ(memory->viewChanges, 1);
+  EXPECT_EQ(memory->repaints, 1);
   RecordResult(0, u"After", 999, 1);  // must not write the deleted scores back
   EXPECT_EQ(leaderboards[0].byTime[0].name, u"After");
   EXPECT_EQ(leaderboards[0].byTime[1].seconds, 0u);

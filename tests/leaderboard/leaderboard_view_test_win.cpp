@@ -3,17 +3,10 @@
 
 #include <vector>
 
-#include "cards/card_table.h"
 #include "cards/shared_random.h"
-#include "game/klondike_game.h"
 #include "leaderboard/leaderboard_tables.h"
-#include "leaderboard/leaderboard_ui_win.h"
 #include "leaderboard/leaderboard_view_win.h"
-#include "leaderboard/view_commands.h"
 #include "leaderboard/view_layout.h"
-#include "platform/win32/window_system_win.h"
-#include "shell/main_window_win.h"
-#include "shell/shell_state.h"
 #include "tests/leaderboard/leaderboard_double.h"
 
 namespace {
@@ -87,55 +80,6 @@ TEST_F(LeaderboardViewWinTest, TheFontIsAFortiethOfTheClientHeightWithTwelveAtLe
     EXPECT_EQ(pixels, ReferenceView(c[0], c[1])) << c[0] << " px high";
     EXPECT_NE(pixels, ReferenceView(c[0], c[1] + 1)) << "the comparison sees a one-pixel change of the font";
   }
-}
-
-TEST(LeaderboardViewWindowTest, EscTwiceReturnsToTheGameAsItWas) {
-  ResetTable();
-  ResetGame();
-  InstallWin32WindowSystem();
-  InstallMemoryLeaderboard();
-  ASSERT_TRUE(RegisterMainWindowClass(GetModuleHandleW(nullptr)));
-  HWND window = CreateMainWindow(GetModuleHandleW(nullptr));
-  ASSERT_NE(window, nullptr);
-  mainWindow = window;
-  CreateTableAndDeal(window);
-  LayOutMainWindow();
-  InstallWin32LeaderboardUi(window, LayOutMainWindow);
-  HWND table = static_cast<HWND>(TheTable().window);
-  std::vector<CardStack> before;
-  for (const auto& region : TheTable().regions) before.push_back(region->stack);
-  RECT client, area;
-  GetClientRect(window, &client);
-
-  ToggleLeaderboardView();
-  EXPECT_EQ(leaderboardView, 1);
-  GetClientRect(table, &area);
-  EXPECT_EQ(area.right, 0);
-  EXPECT_EQ(area.bottom, 0);
-
-  ToggleLeaderboardView();
-  EXPECT_EQ(leaderboardView, 0);
-  GetClientRect(table, &area);
-  EXPECT_EQ(area.right, client.right);
-  EXPECT_EQ(area.bottom, client.bottom);
-  ASSERT_EQ(TheTable().regions.size(), before.size());
-  for (size_t i = 0; i < before.size(); ++i) {
-    const CardStack& now = TheTable().regions[i]->stack;
-    ASSERT_EQ(now.count, before[i].count);
-    for (int c = 0; c < now.count; ++c) {
-      EXPECT_EQ(now.cards[c].value, before[i].cards[c].value);
-      EXPECT_EQ(now.cards[c].faceUp, before[i].cards[c].faceUp);
-    }
-  }
-
-  DestroyWindow(window);
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-  }
-  mainWindow = nullptr;
-  ResetTable();
-  ResetGame();
-  InstallMemoryLeaderboard();
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class NameDialogTest : public testing::Test {
     memory = &InstallMemoryLeaderboard();
     memory->StoreUnreadableText();
     owner = CreateWindowExW(0, L"STATIC", L"Owner", WS_OVERLAPPED, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
-    InstallWin32LeaderboardUi(owner, nullptr);
+    InstallWin32LeaderboardUi(owner);
   }
   void TearDown() override {
     DestroyWindow(owner);

@@ -24,7 +24,7 @@ TEST(ResetQuestionTest, AYesNoQuestionOwnedByTheTableDecidesTheReset) {
   TheTable().window = table;
   for (int answer : {IDNO, IDYES}) {
     MemoryLeaderboard& memory = InstallMemoryLeaderboard();
-    InstallWin32LeaderboardUi(mainWindow, nullptr);
+    InstallWin32LeaderboardUi(mainWindow);
     EnsureLeaderboardLoaded();  // the samples, saved
     Seen seen;
     const ModalDrive drive = DriveModal(ResetLeaderboards, [&](HWND box) {

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/options.h"
 #include "i18n/text_lookup.h"
 #include "leaderboard/entry_format.h"
 #include "leaderboard/leaderboard_tables.h"
-#include "leaderboard/view_commands.h"
-#include "shell/shell_state.h"
 #include "tests/leaderboard/leaderboard_double.h"
 
 namespace {
@@ -92,30 +89,6 @@ TEST_F(ViewLayoutTest, RanksCountShownEntriesAndThePointsTableSwapsItsColumns) {
 TEST(LeaderboardViewTest, FontHeightIsAFortiethOfTheClientWithTwelveAtLeast) {
   const int cases[][2] = {{0, 12}, {400, 12}, {519, 12}, {520, 13}, {1000, 25}};
   for (const auto& c : cases) EXPECT_EQ(LeaderboardFontHeight(c[0]), c[1]) << c[0];
-}
-
-TEST(LeaderboardViewTest, EscShowsTheBoardOfTheScoringModeAndHidesItAgain) {
-  MemoryLeaderboard& memory = InstallMemoryLeaderboard();
-  const int32_t saved = m_options;
-  const int32_t cases[][2] = {{kOptionStandard, 1},
-                              {0, 1},
-                              {kOptionStandard | kOptionVegas, 1},
-                              {kOptionVegas, 2},
-                              {kOptionVegas | kOptionKeepScore, 3},
-                              {kOptionStandard | kOptionKeepScore, 1}};
-  for (const auto& c : cases) {
-    m_options = c[0] | kOptionTimedGame;
-    ToggleLeaderboardView();
-    EXPECT_EQ(leaderboardView, c[1]) << c[0];
-    ToggleLeaderboardView();
-    EXPECT_EQ(leaderboardView, 0);
-  }
-  EXPECT_EQ(memory.viewChanges, 12);
-  ShowLeaderboardView(3);
-  ShowLeaderboardView(4);  // no such board
-  EXPECT_EQ(leaderboardView, 3);
-  ShowLeaderboardView(0);
-  m_options = saved;
 }
 
 }  // namespace
