@@ -7,7 +7,6 @@
 #include "cards/card_size.h"
 #include "cards/table_hooks.h"
 #include "cards/table_paint.h"
-#include "platform/memory_surface.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -33,10 +32,9 @@ void BuildDragImages(CardTable& table, CardRegion& region, int n) {
   region.dragWidth = CardWidth + (n - 1) * std::abs(region.dx);
   region.dragHeight = CardHeight + (n - 1) * std::abs(region.dy);
   auto screen = ScreenOf(table);
-  MemorySurface fallback(1, 1);  // without a window the images still hold their pixels
-  RasterSurface& base = screen ? *screen : static_cast<RasterSurface&>(fallback);
-  region.underImage = base.CreateCompatible(region.dragWidth, region.dragHeight);
-  region.cardImage = base.CreateCompatible(region.dragWidth, region.dragHeight);
+  if (!screen) return;  // the images only ever go onto a window
+  region.underImage = screen->CreateCompatible(region.dragWidth, region.dragHeight);
+  region.cardImage = screen->CreateCompatible(region.dragWidth, region.dragHeight);
   const auto draw = TableServices().drawCardPicture;
 
   const int remaining = region.stack.count;

@@ -57,7 +57,8 @@ int AutoMove(CardTable& table) {
     for (size_t i = table.regions.size(); i-- > 1;) {
       CardRegion& region = *table.regions[i];
       if (region.autoMoveFilter && !region.autoMoveFilter(region)) continue;
-      DoubleClick(region, region.Left(), region.Top() + region.height - 1);
+      // The lower right corner lies on the top card of every fan, sideways ones included.
+      DoubleClick(region, region.Left() + region.width - 1, region.Top() + region.height - 1);
     }
     if (table.moveCounter == before) break;
   }

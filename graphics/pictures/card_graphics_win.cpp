@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "cards/card_size.h"
+#include "graphics/pictures/artwork_images.h"
 #include "graphics/pictures/card_pictures.h"
 #include "graphics/pictures/picture_size.h"
 #include "platform/win32/gdiplus_canvas_win.h"
@@ -12,5 +13,6 @@ void InitCardGraphics() {
   CardHeight = 172;
   const PictureSize size = PictureSizeForScreen(GetSystemMetrics(SM_CXSCREEN));
   InstallGdiplusBackend();
+  UseEmbeddedArtwork();
   InitCardPictures(size.width, size.height);
 }

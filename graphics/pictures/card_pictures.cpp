@@ -51,6 +51,22 @@ void DrawFaceHalf(VectorCanvas& canvas, const CardPicture& entry, CanvasBitmap& 
   }
 }
 
+// The entry's picture at width x height, scaled from the cached rendering once per size.
+CanvasBitmap* ScaledPicture(CardPicture& entry, int width, int height) {
+  if (!entry.cached) return nullptr;
+  if (width == entry.cached->Width() && height == entry.cached->Height()) return entry.cached.get();
+  if (entry.scaled && entry.scaled->Width() == width && entry.scaled->Height() == height) return entry.scaled.get();
+  entry.scaled = Graphics().createBitmap(width, height);
+  auto canvas = entry.scaled ? Graphics().canvasOnBitmap(*entry.scaled) : nullptr;
+  if (!canvas) {
+    entry.scaled.reset();
+    return entry.cached.get();
+  }
+  canvas->SetAntiAlias(true);
+  canvas->DrawBitmap(*entry.cached, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+  return entry.scaled.get();
+}
+
 }  // namespace
 
 void SetArtworkSource(const ArtworkSource& source) { State().artwork = source; }
@@ -91,14 +107,16 @@ void ResetCardPictures() {
 
 std::unique_ptr<CanvasBitmap> RenderFacePicture(const CardPicture& entry, float w, float h) {
   if (entry.number > 52) return RenderSpecialPicture(entry.number, w, h);
+  // Without its suit symbol a face is not drawn at all; asked first, since every
+  // draw of such a face tries again.
+  CanvasBitmap* symbol = State().suitSymbols[entry.suit];
+  if (!symbol || !symbol->Ok()) return nullptr;
   auto bitmap = Graphics().createBitmap(static_cast<int>(w), static_cast<int>(h));
   if (!bitmap) return nullptr;
   auto canvas = Graphics().canvasOnBitmap(*bitmap);
   if (!canvas) return nullptr;
   canvas->SetAntiAlias(true);
   canvas->SetTextHint(TextHint::kAntiAlias);
-  CanvasBitmap* symbol = State().suitSymbols[entry.suit];
-  if (!symbol || !symbol->Ok()) return nullptr;
   for (int pass = 1; pass <= 2; ++pass) {
     DrawFaceHalf(*canvas, entry, *symbol, w, h, pass);
     canvas->Translate(w, h);
@@ -136,7 +154,8 @@ void DrawCardPictureOn(VectorCanvas& canvas, int x, int y, int width, int height
   const float pen = std::max(std::min(width - 1, height - 1) * 0.005f, 1.0f);
   canvas.FillRect(outline, FillAlphaOf(index));
   canvas.SetAntiAlias(true);
-  if (entry.cached) canvas.DrawBitmap(*entry.cached, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+  if (CanvasBitmap* picture = ScaledPicture(entry, width, height))
+    canvas.DrawBitmapInt(*picture, 0, 0, width, height);
   canvas.StrokeRect(outline, kBlack, pen);
   canvas.ResetTransform();
 }

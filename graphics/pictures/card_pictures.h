@@ -20,6 +20,9 @@ struct CardPicture {
   int number = 0;                          // index + 1
   const SvgImage* courtImage = nullptr;    // J, Q, K only; not owned (the artwork keeps it)
   std::unique_ptr<CanvasBitmap> cached;    // rendered at the picture size; none until first drawn
+  // The cached picture scaled once to the size it was last drawn at: scaling is the
+  // costly part of a draw, and the table draws every card at the same size.
+  std::unique_ptr<CanvasBitmap> scaled;
 };
 
 // What the artwork supplies to the faces: the suit symbol bitmaps (120 x 120) and

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "graphics/pictures/artwork_images.h"
 #include "graphics/pictures/card_pictures.h"
 #include "graphics/pictures/picture_size.h"
 #include "platform/win32/gdi_surface_win.h"
@@ -29,6 +30,7 @@ int wmain(int argc, wchar_t** argv) {
   const int screen = argc > 2 ? _wtoi(argv[2]) : 1920;
   const int smallWidth = argc > 3 ? _wtoi(argv[3]) : 70;
   if (!InstallGdiplusBackend()) return 1;
+  UseEmbeddedArtwork();
   const PictureSize size = PictureSizeForScreen(screen);
   InitCardPictures(size.width, size.height);
 

@@ -188,4 +188,18 @@ TEST_F(TableDragTest, AutoMoveStopsAfterAQuietSweepOrFourteen) {
   EXPECT_EQ(stockVisits, 0);
 }
 
+TEST_F(TableDragTest, AutoMoveAsksForTheTopCardOfEveryFan) {
+  static std::vector<int> asked;
+  asked.clear();
+  const auto record = [](CardRegion&, int n) {
+    asked.push_back(n);
+    return true;
+  };
+  CardRegion* sideways = table.AddRegion(2, true, 250, 150, 12, 1);  // a fanned draw-three waste
+  sideways->SetStack(Cards({20, 21, 22}));
+  for (CardRegion* r : {single, other, sideways}) r->SetOnDoubleClick(record);
+  AutoMove(table);
+  EXPECT_EQ(asked, (std::vector<int>{1, 1, 1}));
+}
+
 }  // namespace

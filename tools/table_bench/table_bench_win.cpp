@@ -13,6 +13,7 @@
 #include "cards/table_hooks.h"
 #include "cards/table_paint.h"
 #include "game/klondike_game.h"
+#include "graphics/pictures/artwork_images.h"
 #include "graphics/pictures/card_pictures.h"
 #include "platform/win32/gdi_surface_win.h"
 #include "platform/win32/gdiplus_canvas_win.h"
@@ -50,6 +51,7 @@ void RenderAll(int width, int height) {
 int wmain() {
   InstallWin32WindowSystem();
   InstallGdiplusBackend();
+  UseEmbeddedArtwork();
   InstallTableHooks({DrawCardPicture});
   RenderAll(240, 345);
   RenderAll(480, 691);
@@ -58,10 +60,18 @@ int wmain() {
 
   const int width = 1920, height = 1000;
   HDC screen = GetDC(nullptr);
-  auto window = GdiSurface::CreateMemory(screen, width, height);  // stands in for the window's context
+  auto window = GdiSurface::CreateMemory(screen, width, height);  // the paint's off-screen bitmap
   ReleaseDC(nullptr, screen);
+  // A real window for the drag, which draws straight onto the window's context.
+  HWND dragWindow = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+  TheTable().window = dragWindow;
   const double cached = TimePerCall(200, [&](int i) { DrawCardPicture(*window, i % 1700, 300, 165, 237, i % 52); });
-  std::printf("cached DrawCardPicture at 165x237: %.3f ms\n", cached);
+  std::printf("cached DrawCardPicture of a face without artwork at 165x237: %.3f ms\n", cached);
+  const double back = TimePerCall(20, [&](int i) { DrawCardPicture(*window, i * 50, 300, 165, 237, 53); });
+  std::printf("cached DrawCardPicture of a back at 165x237: %.3f ms\n", back);
+  const double same = TimePerCall(20, [&](int i) { DrawCardPicture(*window, i * 50, 300, 240, 345, 53); });
+  std::printf("cached DrawCardPicture of a back at its own size: %.3f ms\n", same);
 
   SeedRandom(1);
   CreatePiles();
@@ -78,10 +88,13 @@ int wmain() {
   BuildDragImages(TheTable(), pile, 3);
   pile.dragX = pile.x;
   pile.dragY = pile.y + 4 * pile.dy;
+  auto onWindow = GdiSurface::ForWindow(dragWindow);
   const double step = TimePerCall(500, [&](int i) {
-    MoveDragImage(pile, *window, 200 + (i * 7) % 1500, 100 + (i * 5) % 600);
+    MoveDragImage(pile, *onWindow, 200 + (i * 7) % 1500, 100 + (i * 5) % 600);
   });
   std::printf("one drag step (restore, save, draw) of 3 cards: %.3f ms\n", step);
   FreeDragImages(pile);
+  onWindow.reset();
+  DestroyWindow(dragWindow);
   return 0;
 }

@@ -186,6 +186,11 @@ TEST_F(FacePictureTest, DrawFillsOutlinesAndScalesOneCachedPicture) {
     EXPECT_FLOAT_EQ(scaled.back().rect.width, static_cast<float>(c.width));
   }
   EXPECT_EQ(PicturesRendered(), 3);  // the Two of diamonds once for both sizes, 52, 67
+  // Drawing again at the size last drawn scales nothing anew.
+  const int bitmaps = log->bitmapsMade;
+  DrawCardPictureOn(*Graphics().canvasOnBitmap(*target), 0, 0, 100, 144, 67);
+  DrawCardPictureOn(*Graphics().canvasOnBitmap(*target), 50, 0, 100, 144, 67);
+  EXPECT_EQ(log->bitmapsMade, bitmaps);
 }
 
 TEST(PictureSize, FollowsTheScreenWidth) {

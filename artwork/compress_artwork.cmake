@@ -1,0 +1,18 @@
+# cmake -DTOOL=ppmd_tool -DSVG=in.svg -DBLOB=out.ppmd -DMAX_BYTES=n -P compress_artwork.cmake
+# The decoder's buffers hold MAX_BYTES, so a longer drawing would be cut short: refuse it.
+file(SIZE ${SVG} svg_bytes)
+if(svg_bytes GREATER MAX_BYTES)
+  message(FATAL_ERROR "${SVG} is ${svg_bytes} bytes; artwork may have at most ${MAX_BYTES}")
+endif()
+get_filename_component(blob_dir ${BLOB} DIRECTORY)
+file(MAKE_DIRECTORY ${blob_dir})
+execute_process(COMMAND ${TOOL} e ${SVG} ${BLOB} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  file(REMOVE ${BLOB})
+  message(FATAL_ERROR "compressing ${SVG} failed")
+endif()
+file(SIZE ${BLOB} blob_bytes)
+if(blob_bytes GREATER MAX_BYTES)
+  file(REMOVE ${BLOB})
+  message(FATAL_ERROR "${SVG} compresses to ${blob_bytes} bytes; a blob may have at most ${MAX_BYTES}")
+endif()
