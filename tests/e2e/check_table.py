@@ -78,7 +78,8 @@ def score(shot, ox, oy, tw, th, step=3):
     s = 0.0
     for pile in range(7):
         x, y = lay.top_card(pile)
-        s += fraction(shot, ox, oy, x + 4, y + 4, x + w - 4, y + h - 4, white, step)
+        # a face is mostly white paper; court pictures cover about half of it
+        s += min(1.0, fraction(shot, ox, oy, x + 4, y + 4, x + w - 4, y + h - 4, white, step) / 0.3)
         # the table between this column and the next shows no card face
         if pile < 6:
             s += 1 - fraction(shot, ox, oy, x + w + 2, y + 10, x + w + 8, y + h - 10, white, step)
@@ -146,7 +147,8 @@ def main():
     oy = cy + top
     changed = total = 0
     columns = [(lay.tableau_x[i] - 2, lay.tableau_x[i] + lay.w + 2) for i in (0, 6)]
-    for y in range(0, ch - top - bottom, 2):
+    # The status bar below the table shows the clock and the score, which a move changes.
+    for y in range(0, ch - top - max(bottom, 40), 2):
         for x in range(0, cw, 2):
             if any(a <= x < b for a, b in columns) and y >= lay.tableau_y - 2:
                 continue

@@ -22,7 +22,6 @@ for _ in $(seq 150); do
 done
 [ -n "$window" ] || { echo "e2e: the main window did not appear"; cat "$log"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-sleep 1.0
 
 shot() {
   import -window root "$out/$1.png"
@@ -37,8 +36,14 @@ HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
 screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
 geometry="$screen_width $X $Y $WIDTH $HEIGHT"
 
-shot before
-python3 "$here/check_table.py" layout "$out/before.rgb" $geometry
+# The first paint renders the pictures it shows; look again until it is done.
+for attempt in $(seq 20); do
+  shot before
+  if python3 "$here/check_table.py" layout "$out/before.rgb" $geometry >"$out/layout.txt" 2>&1; then break; fi
+  [ "$attempt" -lt 20 ] || { cat "$out/layout.txt"; exit 1; }
+  sleep 0.5
+done
+cat "$out/layout.txt"
 
 # Press on the top card of the last tableau pile, drag it over the table and let go
 # on the first tableau pile: it is either accepted there or flies back home.
