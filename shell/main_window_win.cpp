@@ -8,6 +8,7 @@
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "i18n/text_lookup.h"
+#include "leaderboard/leaderboard_view_win.h"
 #include "resources/resource_ids.h"
 #include "shell/commands_win.h"
 #include "shell/menu_bar_win.h"
@@ -38,6 +39,7 @@ void PaintSurface(HWND window) {
     FillRect(dc, &client, brush);
     DeleteObject(brush);
   }
+  if (leaderboardView) PaintLeaderboard(dc, client, leaderboardView - 1);
   ReleaseDC(window, dc);
 }
 

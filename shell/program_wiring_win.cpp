@@ -10,6 +10,9 @@
 #include "graphics/pictures/card_graphics_win.h"
 #include "graphics/pictures/card_pictures.h"
 #include "i18n/language_hooks.h"
+#include "leaderboard/leaderboard_tables.h"
+#include "leaderboard/leaderboard_ui_win.h"
+#include "leaderboard/name_entry.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
 #include "platform/win32/gdiplus_canvas_win.h"
@@ -91,6 +94,7 @@ void InstallProgramHooks() {
   shell.startClockTimer = StartClockTimer;
   shell.stopClockTimer = StopClockTimer;
   shell.askPlayAgain = AskPlayAgain;
+  shell.offerLeaderboardEntry = OfferLeaderboardEntry;
   InstallShellHooks(shell);
 
   CommandHooks commands = {};
@@ -99,6 +103,7 @@ void InstallProgramHooks() {
   commands.runOptionsDialog = RunOptions;
   commands.languageCommand = LanguageCommand;
   commands.autoMove = AutoMove;
+  commands.resetLeaderboards = ResetLeaderboards;
   commands.layOutMainWindow = LayOutMainWindow;
   commands.readIniInt = ReadProgramKey;
   commands.writeIniInt = WriteProgramKey;
@@ -106,10 +111,13 @@ void InstallProgramHooks() {
 
   InstallLanguageHooks({RebuildMenuBar, UpdateStatusText, StoredLanguage, StoreLanguage, SetModal});
   SetFillLanguageMenuHook(FillLanguageMenu);
-  SetSettingsLoadHooks({SetTheme, StartGraphics, BuildThemeBrushes, nullptr});
+  SetSettingsLoadHooks({SetTheme, StartGraphics, BuildThemeBrushes, EnsureLeaderboardLoaded});
   SetThemeChangedHook(ThemeChanged);
   SetStatusBarBrushSource(TintedBrush);
   SetOptionsLayoutHook(LayOutMainWindow);
 }
 
-void ConnectMainWindow(HWND window) { InstallWin32ShellWindowActions(window); }
+void ConnectMainWindow(HWND window) {
+  InstallWin32ShellWindowActions(window);
+  InstallWin32LeaderboardUi(window);
+}
