@@ -70,6 +70,25 @@ std::span<const MenuEntry> InfoMenuEntries() { return kInfoMenu; }
 std::span<const MenuEntry> ThemeMenuEntries() { return kThemeMenu; }
 std::span<const MenuEntry> ScreenshotMenuEntries() { return kScreenshotMenu; }
 
+namespace {
+
+// The current language's own name: the part of its slot name after the TAB.
+std::u16string CurrentLanguageName() {
+  const LanguageArchive& archive = TheArchive();
+  if (currentLanguage < 0 || currentLanguage >= archive.slotCount || currentLanguage >= kMaxLanguageSlots) return {};
+  const char16_t* name = archive.slots[currentLanguage].name;
+  if (!name) return {};
+  const std::u16string full(name);
+  const size_t tab = full.find(u'\t');
+  return tab == std::u16string::npos ? full : full.substr(tab + 1);
+}
+
+}  // namespace
+
 std::u16string CaptionOf(TextId text, CaptionForm form) {
-  return form == CaptionForm::kMenu ? GetMenuText(text) : TextOf(text);
+  std::u16string caption = form == CaptionForm::kMenu ? GetMenuText(text) : TextOf(text);
+  // The language item names the language in use in its shortcut column.
+  const size_t marker = caption.find(u"#LNG");
+  if (marker != std::u16string::npos) caption.replace(marker, 4, CurrentLanguageName());
+  return caption;
 }
