@@ -1,14 +1,34 @@
 #include "tools/svg_review/review_input.h"
 
 #include <cstdio>
+#include <cstring>
+
+#include "artwork/artwork_blobs.h"
+#include "graphics/ppmd/decompress_artwork.h"
 
 namespace {
 
-// In order of preference. A loader for embedded artwork names goes before the
-// file loader, so that a name like "kc" means the artwork, not a file.
-const ReviewInputLoader kLoaders[] = {LoadSvgFile};
+// In order of preference: an embedded artwork's name means the artwork, not a file.
+const ReviewInputLoader kLoaders[] = {LoadEmbeddedArtwork, LoadSvgFile};
 
 }  // namespace
+
+bool LoadEmbeddedArtwork(const char* name, std::vector<char>* text) {
+  static const char* const kRows[] = {"jack", "queen", "king", "suit"};  // the blob table's rows
+  static const char kSuits[] = "cdhs";
+  for (int row = 0; row < 4; ++row)
+    for (int suit = 0; suit < 4; ++suit) {
+      char artwork[16];
+      std::snprintf(artwork, sizeof artwork, "%s_%c", kRows[row], kSuits[suit]);
+      if (std::strcmp(name, artwork) != 0) continue;
+      const quen::ArtworkBlob& blob = quen::kArtworkBlobs[row * 4 + suit];
+      if (!blob.bytes || blob.count <= 0) return false;
+      const quen::ArtworkText decoded = quen::DecompressArtwork(blob.bytes, static_cast<uint32_t>(blob.count));
+      text->assign(decoded.text.get(), decoded.text.get() + decoded.length + 1);
+      return decoded.length > 0;
+    }
+  return false;
+}
 
 bool LoadSvgFile(const char* path, std::vector<char>* text) {
   std::FILE* f = std::fopen(path, "rb");

@@ -7,6 +7,8 @@
 // loader does not know the name (or cannot read it).
 using ReviewInputLoader = bool (*)(const char* name, std::vector<char>* text);
 
+// An embedded artwork by name: "jack_c" .. "king_s", "suit_c" .. "suit_s".
+bool LoadEmbeddedArtwork(const char* name, std::vector<char>* text);
 // An SVG file on disk.
 bool LoadSvgFile(const char* path, std::vector<char>* text);
 
