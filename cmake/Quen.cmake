@@ -57,15 +57,9 @@ endfunction()
 
 # quen_win32_tests(SOURCES ... [LIBS ...]): tests of Windows-bound code (win32 tree only).
 function(quen_win32_tests)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT QUEN_WIN32)
-    return()
+  if(QUEN_WIN32)
+    quen_tests(${ARGN})
   endif()
-  foreach(s ${A_SOURCES})
-    get_filename_component(abs ${s} ABSOLUTE)
-    set_property(GLOBAL APPEND PROPERTY QUEN_TEST_SOURCES ${abs})
-  endforeach()
-  set_property(GLOBAL APPEND PROPERTY QUEN_TEST_LIBS ${A_LIBS})
 endfunction()
 
 # quen_benchmark(NAME SOURCES ... [LIBS ...]): Google Benchmark program, host tree only.

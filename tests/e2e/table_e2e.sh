@@ -9,6 +9,7 @@ source "$here/../../scripts/wine-env.sh"
 mkdir -p "$out"
 log="$out/game.log"
 
+started=$(date +%s%N)
 wine "$exe" >"$log" 2>&1 </dev/null &
 game=$!
 cleanup() { kill "$game" 2>/dev/null || true; wineserver -k 2>/dev/null || true; }
@@ -44,6 +45,7 @@ for attempt in $(seq 20); do
   sleep 0.5
 done
 cat "$out/layout.txt"
+echo "e2e: the dealt table was on the screen $(( ($(date +%s%N) - started) / 1000000 )) ms after wine started"
 
 # Press on the top card of the last tableau pile, drag it over the table and let go
 # on the first tableau pile: it is either accepted there or flies back home.
