@@ -5,7 +5,10 @@
 
 #include <cstdio>
 
+#include "artwork/artwork_blobs.h"
 #include "cards/card_drag.h"
+#include "graphics/ppmd/decompress_artwork.h"
+#include "graphics/svg/svg_image.h"
 #include "cards/card_size.h"
 #include "cards/card_table.h"
 #include "cards/playfield.h"
@@ -14,6 +17,10 @@
 #include "cards/table_paint.h"
 #include "game/klondike_game.h"
 #include "graphics/pictures/artwork_images.h"
+#include "graphics/pictures/card_graphics_win.h"
+#include "i18n/localization_win.h"
+#include "themes/table_theme.h"
+#include "themes/theme_brushes_win.h"
 #include "graphics/pictures/card_pictures.h"
 #include "platform/win32/gdi_surface_win.h"
 #include "platform/win32/gdiplus_canvas_win.h"
@@ -46,13 +53,65 @@ void RenderAll(int width, int height) {
   std::printf("render all 70 pictures at %dx%d: %.1f ms\n", width, height, Now() - start);
 }
 
+// The start-up path of the game up to its first table paint at 1024 x 600:
+// the text archive, the card graphics with the artwork, the theme, the deal and the paint.
+void TimeStartUp() {
+  const double decodeStart = Now();
+  for (int i = 0; i < quen::kArtworkBlobCount; ++i)
+    quen::DecompressArtwork(quen::kArtworkBlobs[i].bytes, static_cast<uint32_t>(quen::kArtworkBlobs[i].count));
+  std::printf("decompressing the 16 artwork blobs: %.1f ms\n", Now() - decodeStart);
+  const double parseStart = Now();
+  for (int i = 0; i < quen::kArtworkBlobCount; ++i) {
+    quen::ArtworkText text =
+        quen::DecompressArtwork(quen::kArtworkBlobs[i].bytes, static_cast<uint32_t>(quen::kArtworkBlobs[i].count));
+    ParseSvg(text.text.get(), "px", 96);
+  }
+  std::printf("decompressing and parsing them: %.1f ms\n", Now() - parseStart);
+  const double start = Now();
+  LoadLanguageArchive();
+  SelectLanguageFromSystem();
+  const double archive = Now();
+  InstallGdiplusBackend();
+  {  // the first bitmap, canvas and image draw set up the drawing library itself
+    auto first = Graphics().createBitmap(8, 8);
+    auto second = Graphics().createBitmap(8, 8);
+    Graphics().canvasOnBitmap(*first)->DrawBitmapInt(*second, 0, 0, 8, 8);
+  }
+  const double gdiplus = Now();
+  InitCardGraphics();
+  const double graphics = Now();
+  m_theme = 0;
+  BuildThemeBrushes();
+  TheTable().SetBackgroundBrush(TableBrush());
+  const double theme = Now();
+  SeedRandom(GetTickCount());
+  CreatePiles();
+  const PixelRect field = FitPlayfield(1008, 522, kPlayfieldAspect);
+  TheTable().SetCardSizeFromPlayfield(field.Width(), field.Height());
+  LayOutPiles();
+  TheTable().OnSize(1008, 522);
+  NewDeal();
+  HDC screen = GetDC(nullptr);
+  auto frame = GdiSurface::CreateMemory(screen, 1008, 522);
+  ReleaseDC(nullptr, screen);
+  PaintAll(TheTable(), *frame);
+  const double painted = Now();
+  std::printf("start-up to the first paint: %.1f ms (archive %.1f, GDI+ start and first use %.1f, artwork and picture table %.1f, "
+              "theme %.1f, deal and first paint %.1f)\n",
+              painted - start, archive - start, gdiplus - archive, graphics - gdiplus, theme - graphics,
+              painted - theme);
+  ResetTable();
+  ResetGame();
+  TheTable().SetBackgroundBrush(nullptr);
+}
+
 }  // namespace
 
 int wmain() {
   InstallWin32WindowSystem();
-  InstallGdiplusBackend();
-  UseEmbeddedArtwork();
   InstallTableHooks({DrawCardPicture});
+  TimeStartUp();
+  UseEmbeddedArtwork();
   RenderAll(240, 345);
   RenderAll(480, 691);
   ResetCardPictures();
@@ -66,8 +125,9 @@ int wmain() {
   HWND dragWindow = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, nullptr,
                                     GetModuleHandleW(nullptr), nullptr);
   TheTable().window = dragWindow;
-  const double cached = TimePerCall(200, [&](int i) { DrawCardPicture(*window, i % 1700, 300, 165, 237, i % 52); });
-  std::printf("cached DrawCardPicture of a face without artwork at 165x237: %.3f ms\n", cached);
+  for (int i = 0; i < 52; ++i) DrawCardPicture(*window, 0, 300, 165, 237, i);  // render and scale once
+  const double cached = TimePerCall(208, [&](int i) { DrawCardPicture(*window, i % 1700, 300, 165, 237, i % 52); });
+  std::printf("cached DrawCardPicture of a face at 165x237: %.3f ms\n", cached);
   const double back = TimePerCall(20, [&](int i) { DrawCardPicture(*window, i * 50, 300, 165, 237, 53); });
   std::printf("cached DrawCardPicture of a back at 165x237: %.3f ms\n", back);
   const double same = TimePerCall(20, [&](int i) { DrawCardPicture(*window, i * 50, 300, 240, 345, 53); });
