@@ -4,6 +4,9 @@
 #include "cards/card_table.h"
 #include "game/klondike_game.h"
 #include "platform/win32/window_system_win.h"
+#include "shell/command_hooks.h"
+#include "shell/command_ids.h"
+#include "shell/commands_win.h"
 #include "shell/main_window_win.h"
 #include "shell/shell_state.h"
 
@@ -67,6 +70,31 @@ TEST_F(MainWindowTest, RightClickOnTableOrMainWindowRunsTheAutomaticMove) {
   EXPECT_EQ(doubleClicks, 7);  // one quiet sweep over the seven tableau piles
   SendMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
   EXPECT_EQ(doubleClicks, 14);
+}
+
+TEST_F(MainWindowTest, EscShowsTheLeaderboardAndEscAgainBringsTheSameCardsBack) {
+  InstallWin32ShellWindowActions(window);
+  CommandHooks hooks = {};
+  hooks.layOutMainWindow = LayOutMainWindow;
+  InstallCommandHooks(hooks);
+  HWND table = static_cast<HWND>(TheTable().window);
+  CardStack before[7];
+  for (int i = 0; i < 7; ++i) before[i] = game.tableau[i]->stack;
+  RECT client, tableRect;
+  GetClientRect(window, &client);
+  SendMessageW(window, WM_COMMAND, kCmdToggleLeaderboard, 0);
+  EXPECT_NE(leaderboardView, 0);
+  GetClientRect(table, &tableRect);
+  EXPECT_EQ(tableRect.right, 0);  // the view is not covered by the table, nor does the table take clicks
+  SendMessageW(window, WM_COMMAND, kCmdToggleLeaderboard, 0);
+  EXPECT_EQ(leaderboardView, 0);
+  GetClientRect(table, &tableRect);
+  EXPECT_EQ(tableRect.right, client.right);
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(game.tableau[i]->stack.count, before[i].count);
+    for (int k = 0; k < before[i].count; ++k) EXPECT_EQ(game.tableau[i]->stack.cards[k].value, before[i].cards[k].value);
+  }
+  ResetCommandHooks();
 }
 
 }  // namespace
