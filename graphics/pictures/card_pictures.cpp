@@ -4,7 +4,7 @@
 
 #include "graphics/pictures/face_layout.h"
 #include "graphics/pictures/picture_size.h"
-#include "graphics/pictures/special_pictures.h"
+#include "graphics/pictures/back_pictures.h"
 
 namespace {
 

@@ -20,10 +20,10 @@ struct SvgPaintSpec {
 };
 
 inline SvgPaintSpec SvgSpecOf(SvgPaintSpecKind kind, uint32_t color = 0) {
-  SvgPaintSpec spec;
-  spec.kind = kind;
-  spec.color = color;
-  return spec;
+  SvgPaintSpec paintRequest;
+  paintRequest.kind = kind;
+  paintRequest.color = color;
+  return paintRequest;
 }
 
 // The inherited (and the few per-element) presentation properties.
@@ -66,7 +66,7 @@ struct SvgGradientSpec {
 struct SvgPendingPaint {
   size_t shape;
   bool stroke;
-  SvgPaintSpec spec;
+  SvgPaintSpec paintRequest;
   float opacity;        // fill-opacity or stroke-opacity
   float bounds[4];      // the shape's bounding box in user space: x0, y0, x1, y1
   SvgMatrix transform;  // user space to image space

@@ -138,11 +138,11 @@ void SvgResolveGradients(const std::vector<SvgGradientSpec>& gradients, const st
   for (const SvgPendingPaint& use : pending) {
     SvgShape& shape = image->shapes[use.shape];
     SvgPaint& target = use.stroke ? shape.stroke : shape.fill;
-    const SvgGradientSpec* found = Find(index, use.spec.id);
+    const SvgGradientSpec* found = Find(index, use.paintRequest.id);
     if (found) {
       target = MakeGradientPaint(Flatten(index, *found), use, viewport);
-    } else if (use.spec.hasFallback) {
-      target = Solid(use.spec.fallbackColor, use.opacity);
+    } else if (use.paintRequest.hasFallback) {
+      target = Solid(use.paintRequest.fallbackColor, use.opacity);
     } else {
       target = SvgPaint{};
     }

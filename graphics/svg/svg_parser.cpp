@@ -120,10 +120,10 @@ void ReadRoot(Parser* p, const char** attributes, SvgStyle* st) {
 
 // ---- shapes ----
 
-SvgPaint PlainPaint(const SvgPaintSpec& spec, const SvgStyle& st, float opacity) {
+SvgPaint PlainPaint(const SvgPaintSpec& paintRequest, const SvgStyle& st, float opacity) {
   SvgPaint paint;
-  uint32_t color = spec.kind == SvgPaintSpecKind::kCurrentColor ? st.color : spec.color;
-  if (spec.kind == SvgPaintSpecKind::kColor || spec.kind == SvgPaintSpecKind::kCurrentColor) {
+  uint32_t color = paintRequest.kind == SvgPaintSpecKind::kCurrentColor ? st.color : paintRequest.color;
+  if (paintRequest.kind == SvgPaintSpecKind::kColor || paintRequest.kind == SvgPaintSpecKind::kCurrentColor) {
     paint.kind = SvgPaintKind::kColor;
     uint32_t alpha = uint32_t(std::lround((color >> 24) * opacity));
     paint.color = (color & 0xFFFFFFu) | (alpha << 24);
@@ -155,13 +155,13 @@ void AddShape(Parser* p, const SvgStyle& st, SvgPathBuilder&& builder) {
     SvgPathBounds(paths, pending.bounds);
   }
   if (st.fill.kind == SvgPaintSpecKind::kUrl) {
-    pending.spec = st.fill;
+    pending.paintRequest = st.fill;
     pending.opacity = st.fillOpacity;
     p->pending.push_back(pending);
   }
   if (stroked && st.stroke.kind == SvgPaintSpecKind::kUrl) {
     pending.stroke = true;
-    pending.spec = st.stroke;
+    pending.paintRequest = st.stroke;
     pending.opacity = st.strokeOpacity;
     p->pending.push_back(pending);
   }

@@ -55,18 +55,18 @@ bool SvgParsePaint(const char* value, SvgPaintSpec* out) {
     if (*s == '#') ++s;
     const char* end = s;
     while (*end && *end != ')' && !SvgIsSpace(*end)) ++end;
-    SvgPaintSpec spec = SvgSpecOf(SvgPaintSpecKind::kUrl);
-    spec.id.assign(s, end);
+    SvgPaintSpec paintRequest = SvgSpecOf(SvgPaintSpecKind::kUrl);
+    paintRequest.id.assign(s, end);
     const char* close = std::strchr(end, ')');
     if (close) {
       const char* fallback = SvgSkipSpaces(close + 1);
       if (SvgStartsWithWord(fallback, "none")) {
-        spec.hasFallback = true;
-      } else if (SvgParseColor(fallback, &spec.fallbackColor)) {
-        spec.hasFallback = true;
+        paintRequest.hasFallback = true;
+      } else if (SvgParseColor(fallback, &paintRequest.fallbackColor)) {
+        paintRequest.hasFallback = true;
       }
     }
-    *out = spec;
+    *out = paintRequest;
     return true;
   }
   uint32_t color;

@@ -146,22 +146,22 @@ class GdiplusCanvas : public VectorCanvas {
   void DrawBitmapInt(CanvasBitmap& bitmap, int x, int y, int width, int height) override {
     Note(gp::GdipDrawImageRectI(graphics_, static_cast<GdiplusBitmap&>(bitmap).Handle(), x, y, width, height));
   }
-  bool DrawString(const char16_t* text, const FontSpec& spec, PointF origin, uint32_t argb) override {
+  bool DrawString(const char16_t* text, const FontSpec& fontSpec, PointF origin, uint32_t argb) override {
     Gdiplus::GpFontFamily* family = nullptr;
-    const auto* name = reinterpret_cast<const WCHAR*>(spec.family);
+    const auto* name = reinterpret_cast<const WCHAR*>(fontSpec.family);
     if (gp::GdipCreateFontFamilyFromName(name, nullptr, &family) != Gdiplus::Ok) {
       family = nullptr;
-      if (spec.genericFallback) gp::GdipGetGenericFontFamilySansSerif(&family);
+      if (fontSpec.genericFallback) gp::GdipGetGenericFontFamilySansSerif(&family);
     }
     if (!family) return false;
     Gdiplus::GpFont* font = nullptr;
-    const INT style = spec.bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular;
-    GpStatus made = gp::GdipCreateFont(family, spec.emPixels, style, Gdiplus::UnitPixel, &font);
-    if (made != Gdiplus::Ok && spec.genericFallback) {
+    const INT style = fontSpec.bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular;
+    GpStatus made = gp::GdipCreateFont(family, fontSpec.emPixels, style, Gdiplus::UnitPixel, &font);
+    if (made != Gdiplus::Ok && fontSpec.genericFallback) {
       gp::GdipDeleteFontFamily(family);
       family = nullptr;
       if (gp::GdipGetGenericFontFamilySansSerif(&family) == Gdiplus::Ok)
-        made = gp::GdipCreateFont(family, spec.emPixels, style, Gdiplus::UnitPixel, &font);
+        made = gp::GdipCreateFont(family, fontSpec.emPixels, style, Gdiplus::UnitPixel, &font);
     }
     bool drawn = false;
     if (made == Gdiplus::Ok && font) {

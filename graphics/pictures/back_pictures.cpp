@@ -1,4 +1,4 @@
-#include "graphics/pictures/special_pictures.h"
+#include "graphics/pictures/back_pictures.h"
 
 #include <algorithm>
 

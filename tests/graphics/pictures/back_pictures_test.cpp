@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "graphics/pictures/special_pictures.h"
+#include "graphics/pictures/back_pictures.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
