@@ -7,7 +7,7 @@ JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 10
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps host win32 test test-host test-win32 run fuzz fuzz-build bench bench-win32 contact-sheet artwork-sheet clean
+.PHONY: all deps host win32 test test-host test-win32 run fuzz fuzz-build bench bench-win32 contact-sheet artwork-sheet format format-check clean
 
 all: win32
 
@@ -43,7 +43,14 @@ fuzz-build: $(FUZZ)/build.ninja
 fuzz: fuzz-build
 	scripts/run-fuzzers.sh $(FUZZ)/fuzzers $(FUZZ_SECONDS)
 
-test: test-host test-win32 fuzz
+# The sources follow the repository's .clang-format.
+format-check: | deps
+	@git ls-files '*.cpp' '*.h' '*.inl' | xargs clang-format --dry-run -Werror && echo "format: clean"
+
+format: | deps
+	git ls-files '*.cpp' '*.h' '*.inl' | xargs clang-format -i
+
+test: format-check test-host test-win32 fuzz
 
 run: win32
 	scripts/run-game.sh $(WIN)/Quenlore.exe

@@ -100,9 +100,7 @@ LRESULT CALLBACK TableWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_LBUTTONDOWN: OnTableLeftButtonDown(*table, px, py); return 0;
     case WM_LBUTTONUP: OnTableLeftButtonUp(*table, px, py); return 0;
     case WM_LBUTTONDBLCLK: OnTableLeftDoubleClick(*table, px, py); return 0;
-    case WM_RBUTTONDOWN:
-      SendMessageW(GetParent(window), message, wParam, lParam);
-      break;
+    case WM_RBUTTONDOWN: SendMessageW(GetParent(window), message, wParam, lParam); break;
     case WM_DESTROY:
       if (table->window == window) table->window = nullptr;
       break;

@@ -1,7 +1,7 @@
 #include "i18n/language_menu.h"
 
-#include "settings/decimal_text.h"
 #include "i18n/language_choice.h"
+#include "settings/decimal_text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "i18n/translation_import.h"
 
 #include "i18n/completeness.h"
-#include "settings/decimal_text.h"
 #include "i18n/section_parser.h"
 #include "i18n/text_lookup.h"
 #include "i18n/utf16_bytes.h"
+#include "settings/decimal_text.h"
 
 namespace {
 

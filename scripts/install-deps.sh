@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make ninja-build g++ clang libclang-rt-14-dev
+  cmake make ninja-build g++ clang clang-format libclang-rt-14-dev
   g++-mingw-w64-i686-posix mingw-w64-i686-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   wine wine32:i386 xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation

@@ -13,11 +13,11 @@
 #include "settings/settings_store_win.h"
 #include "shell/main_window_win.h"
 #include "shell/options/shell_settings.h"
+#include "shell/placement/window_placement_win.h"
 #include "shell/program_wiring_win.h"
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/status_bar_win.h"
-#include "shell/placement/window_placement_win.h"
 
 namespace {
 

@@ -97,8 +97,8 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
 }
 
 HWND CreateMainWindow(HINSTANCE instance) {
-  return CreateWindowExW(0, kProductName, kProductName, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 1024,
-                         600, nullptr, nullptr, instance, nullptr);
+  return CreateWindowExW(0, kProductName, kProductName, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 1024, 600,
+                         nullptr, nullptr, instance, nullptr);
 }
 
 void CreateTableAndDeal(HWND window) {

@@ -17,24 +17,24 @@ struct SpecialStyle {
 // Indexed by picture index - 52.
 constexpr uint32_t kOrangeTop = 0xFFFF3214, kOrangeBottom = 0xFFB41414;
 const SpecialStyle kStyles[18] = {
-    {false, 0, 0, Decoration::kNone},                                  // 52 empty-pile mark
-    {true, 0xFFC82828, 0xFFB41414, Decoration::kLattice},              // 53 red
-    {true, 0xFF3214FA, 0xFF141478, Decoration::kLattice},              // 54 blue
-    {true, 0xFF141414, 0xFF000000, Decoration::kLattice},              // 55 black
-    {true, 0xFF32A014, 0xFF147814, Decoration::kLattice},              // 56 green
-    {true, 0xFFA0A0A0, 0xFF787878, Decoration::kLattice},              // 57 grey
-    {false, 0xFF809BE4, 0xFF809BE4, Decoration::kCrossHatch},          // 58 light blue
-    {false, 0xFFE4809B, 0xFFE4809B, Decoration::kCrossHatch},          // 59 pink
-    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},           // 60
-    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},           // 61
-    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},           // 62
-    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},           // 63
-    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},           // 64
-    {false, 0, 0, Decoration::kJoker},                                 // 65
-    {true, 0xFF328014, 0xFF146014, Decoration::kRedCross},             // 66
-    {true, 0x37328014, 0x37146014, Decoration::kGreenDisc},            // 67 stock mark
-    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},           // 68
-    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},           // 69
+    {false, 0, 0, Decoration::kNone},                          // 52 empty-pile mark
+    {true, 0xFFC82828, 0xFFB41414, Decoration::kLattice},      // 53 red
+    {true, 0xFF3214FA, 0xFF141478, Decoration::kLattice},      // 54 blue
+    {true, 0xFF141414, 0xFF000000, Decoration::kLattice},      // 55 black
+    {true, 0xFF32A014, 0xFF147814, Decoration::kLattice},      // 56 green
+    {true, 0xFFA0A0A0, 0xFF787878, Decoration::kLattice},      // 57 grey
+    {false, 0xFF809BE4, 0xFF809BE4, Decoration::kCrossHatch},  // 58 light blue
+    {false, 0xFFE4809B, 0xFFE4809B, Decoration::kCrossHatch},  // 59 pink
+    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},   // 60
+    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},   // 61
+    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},   // 62
+    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},   // 63
+    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},   // 64
+    {false, 0, 0, Decoration::kJoker},                         // 65
+    {true, 0xFF328014, 0xFF146014, Decoration::kRedCross},     // 66
+    {true, 0x37328014, 0x37146014, Decoration::kGreenDisc},    // 67 stock mark
+    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},   // 68
+    {true, kOrangeTop, kOrangeBottom, Decoration::kLattice},   // 69
 };
 
 void DrawLattice(VectorCanvas& canvas, float w, float h) {
@@ -92,8 +92,7 @@ void DrawJokerTexts(VectorCanvas& canvas, float w, float h) {
 void DrawGreenDisc(VectorCanvas& canvas, const SpecialStyle& style, float w, float h) {
   const float cx = w / 2, cy = h / 2;
   canvas.FillEllipse({cx - 0.25f * w, cy - 0.25f * w, 0.5f * w, 0.5f * w}, 0xFF00FF00);
-  canvas.FillEllipseGradient({cx - 0.2f * w, cy - 0.2f * w, 0.4f * w, 0.4f * w}, {0, 0, w, h}, style.top,
-                             style.bottom);
+  canvas.FillEllipseGradient({cx - 0.2f * w, cy - 0.2f * w, 0.4f * w, 0.4f * w}, {0, 0, w, h}, style.top, style.bottom);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "graphics/pictures/back_pictures.h"
 #include "graphics/pictures/face_layout.h"
 #include "graphics/pictures/picture_size.h"
-#include "graphics/pictures/back_pictures.h"
 
 namespace {
 
@@ -154,8 +154,7 @@ void DrawCardPictureOn(VectorCanvas& canvas, int x, int y, int width, int height
   const float pen = std::max(std::min(width - 1, height - 1) * 0.005f, 1.0f);
   canvas.FillRect(outline, FillAlphaOf(index));
   canvas.SetAntiAlias(true);
-  if (CanvasBitmap* picture = ScaledPicture(entry, width, height))
-    canvas.DrawBitmapInt(*picture, 0, 0, width, height);
+  if (CanvasBitmap* picture = ScaledPicture(entry, width, height)) canvas.DrawBitmapInt(*picture, 0, 0, width, height);
   canvas.StrokeRect(outline, kBlack, pen);
   canvas.ResetTransform();
 }

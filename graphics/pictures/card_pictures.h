@@ -17,9 +17,9 @@ struct CardPicture {
   const char16_t* label = nullptr;  // the corner index; none for 52 .. 69
   int suit = 0;
   bool red = false;
-  int number = 0;                          // index + 1
-  const SvgImage* courtImage = nullptr;    // J, Q, K only; not owned (the artwork keeps it)
-  std::unique_ptr<CanvasBitmap> cached;    // rendered at the picture size; none until first drawn
+  int number = 0;                        // index + 1
+  const SvgImage* courtImage = nullptr;  // J, Q, K only; not owned (the artwork keeps it)
+  std::unique_ptr<CanvasBitmap> cached;  // rendered at the picture size; none until first drawn
   // The cached picture scaled once to the size it was last drawn at: scaling is the
   // costly part of a draw, and the table draws every card at the same size.
   std::unique_ptr<CanvasBitmap> scaled;

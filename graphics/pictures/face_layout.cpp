@@ -15,8 +15,7 @@ const std::vector<PipPosition> kRows[10] = {
     {{0.3f, 0.25f}, {0.3f, 0.4f}, {0.7f, 0.25f}, {0.7f, 0.4f}, {0.5f, 0.3f}},
 };
 
-const char16_t* const kLabels[13] = {u"A", u"2", u"3", u"4",  u"5", u"6", u"7",
-                                     u"8", u"9", u"10", u"J", u"Q", u"K"};
+const char16_t* const kLabels[13] = {u"A", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10", u"J", u"Q", u"K"};
 
 }  // namespace
 

@@ -16,7 +16,7 @@ int SecondPassPips(int rank);
 const char16_t* RankLabel(int rank);
 inline bool IsCourtRank(int rank) { return rank >= 10 && rank <= 12; }
 
-constexpr float kPipSize = 0.25f;          // of the width
+constexpr float kPipSize = 0.25f;           // of the width
 constexpr float kCornerSymbolSize = 0.18f;  // of the width
 constexpr float kIndexFontSize = 0.2f;      // of the width
 

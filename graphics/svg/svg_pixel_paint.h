@@ -27,4 +27,3 @@ struct SvgPixelPaint {
 bool SvgPreparePaint(const SvgPaint& paint, float opacity, float tx, float ty, float scale, SvgPixelPaint* p);
 
 float SvgSpreadPosition(float t, SvgSpread spread);
-

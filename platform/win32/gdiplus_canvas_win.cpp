@@ -1,8 +1,10 @@
 #include "platform/win32/gdiplus_canvas_win.h"
 
 #include <windows.h>
-// windows.h and objidl.h first: the GDI+ headers need their types.
+
 #include <objidl.h>
+
+// windows.h and objidl.h first: the GDI+ headers need their types.
 #include <gdiplus.h>
 
 #include "platform/vector_canvas.h"
@@ -91,15 +93,17 @@ class GdiplusCanvas : public VectorCanvas {
     Note(gp::GdipRotateWorldTransform(graphics_, degrees, Gdiplus::MatrixOrderPrepend));
   }
   void FillRect(const RectF& r, uint32_t argb) override {
-    WithSolid(argb, [&](Gdiplus::GpBrush* b) { return gp::GdipFillRectangle(graphics_, b, r.x, r.y, r.width, r.height); });
+    WithSolid(argb,
+              [&](Gdiplus::GpBrush* b) { return gp::GdipFillRectangle(graphics_, b, r.x, r.y, r.width, r.height); });
   }
   void StrokeRect(const RectF& r, uint32_t argb, float penWidth) override {
     WithPen(argb, penWidth,
             [&](Gdiplus::GpPen* p) { return gp::GdipDrawRectangle(graphics_, p, r.x, r.y, r.width, r.height); });
   }
   void FillRectGradient(const RectF& area, const RectF& span, uint32_t top, uint32_t bottom) override {
-    WithGradient(span, top, bottom,
-                 [&](Gdiplus::GpBrush* b) { return gp::GdipFillRectangle(graphics_, b, area.x, area.y, area.width, area.height); });
+    WithGradient(span, top, bottom, [&](Gdiplus::GpBrush* b) {
+      return gp::GdipFillRectangle(graphics_, b, area.x, area.y, area.width, area.height);
+    });
   }
   void FillEllipseGradient(const RectF& bounds, const RectF& span, uint32_t top, uint32_t bottom) override {
     WithGradient(span, top, bottom, [&](Gdiplus::GpBrush* b) {
@@ -114,7 +118,8 @@ class GdiplusCanvas : public VectorCanvas {
     });
   }
   void FillEllipse(const RectF& r, uint32_t argb) override {
-    WithSolid(argb, [&](Gdiplus::GpBrush* b) { return gp::GdipFillEllipse(graphics_, b, r.x, r.y, r.width, r.height); });
+    WithSolid(argb,
+              [&](Gdiplus::GpBrush* b) { return gp::GdipFillEllipse(graphics_, b, r.x, r.y, r.width, r.height); });
   }
   void DrawLine(PointF a, PointF b, uint32_t argb, float penWidth) override {
     WithPen(argb, penWidth, [&](Gdiplus::GpPen* p) { return gp::GdipDrawLine(graphics_, p, a.x, a.y, b.x, b.y); });
@@ -168,8 +173,8 @@ class GdiplusCanvas : public VectorCanvas {
       Gdiplus::GpSolidFill* brush = nullptr;
       if (gp::GdipCreateSolidFill(argb, &brush) == Gdiplus::Ok) {
         const Gdiplus::RectF layout(origin.x, origin.y, 0, 0);
-        const GpStatus s = gp::GdipDrawString(graphics_, reinterpret_cast<const WCHAR*>(text), -1, font, &layout,
-                                              nullptr, brush);
+        const GpStatus s =
+            gp::GdipDrawString(graphics_, reinterpret_cast<const WCHAR*>(text), -1, font, &layout, nullptr, brush);
         Note(s);
         drawn = s == Gdiplus::Ok;
         gp::GdipDeleteBrush(brush);
@@ -202,8 +207,8 @@ class GdiplusCanvas : public VectorCanvas {
   void WithGradient(const RectF& span, uint32_t top, uint32_t bottom, Draw draw) {
     Gdiplus::GpLineGradient* brush = nullptr;
     const Gdiplus::RectF rect(span.x, span.y, span.width, span.height);
-    Note(gp::GdipCreateLineBrushFromRect(&rect, top, bottom, Gdiplus::LinearGradientModeVertical,
-                                         Gdiplus::WrapModeTile, &brush));
+    Note(gp::GdipCreateLineBrushFromRect(&rect, top, bottom, Gdiplus::LinearGradientModeVertical, Gdiplus::WrapModeTile,
+                                         &brush));
     if (!brush) return;
     Note(draw(brush));
     gp::GdipDeleteBrush(brush);

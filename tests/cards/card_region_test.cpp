@@ -59,16 +59,13 @@ struct FanCase {
 TEST_F(CardRegionTest, CardsFromPointOnFans) {
   const FanCase cases[] = {
       // downward fan of 5 at 20 px: region spans y 300 .. 300 + 144 + 80
-      {0, 20, 5, 210, 305, 5},   // strip of the bottom card
-      {0, 20, 5, 210, 325, 4},
-      {0, 20, 5, 210, 379, 2},   // last strip below the top card
-      {0, 20, 5, 210, 380, 1},   // top card begins at 300 + 4 * 20
-      {0, 20, 5, 210, 520, 1},
-      {0, 0, 6, 210, 310, 1},    // no offset: always the top card
-      {12, 0, 3, 200, 310, 3},   // sideways fan
-      {12, 0, 3, 224, 310, 1},
-      {0, -20, 5, 210, 220, 1},  // upward fan: top card drawn highest at y 220
-      {0, -20, 5, 210, 364, 2},  // below the top card lies the strip of the next
+      {0, 20, 5, 210, 305, 5},                             // strip of the bottom card
+      {0, 20, 5, 210, 325, 4},  {0, 20, 5, 210, 379, 2},   // last strip below the top card
+      {0, 20, 5, 210, 380, 1},                             // top card begins at 300 + 4 * 20
+      {0, 20, 5, 210, 520, 1},  {0, 0, 6, 210, 310, 1},    // no offset: always the top card
+      {12, 0, 3, 200, 310, 3},                             // sideways fan
+      {12, 0, 3, 224, 310, 1},  {0, -20, 5, 210, 220, 1},  // upward fan: top card drawn highest at y 220
+      {0, -20, 5, 210, 364, 2},                            // below the top card lies the strip of the next
       {0, -20, 5, 210, 439, 5},
   };
   for (const FanCase& c : cases) {

@@ -27,8 +27,8 @@ TEST_F(CardTableTest, OverlapPercentOfTheRegionsOwnArea) {
   EXPECT_EQ(r->OverlapPercent(100, 100, 100, 140), 100);
   EXPECT_EQ(r->OverlapPercent(150, 100, 100, 140), 50);
   EXPECT_EQ(r->OverlapPercent(50, 50, 300, 300), 100);  // larger image, still capped by the region
-  EXPECT_EQ(r->OverlapPercent(200, 100, 100, 140), 0);   // touching edges do not intersect
-  EXPECT_EQ(r->OverlapPercent(199, 239, 100, 140), 0);   // 1 pixel of 14000: below one percent
+  EXPECT_EQ(r->OverlapPercent(200, 100, 100, 140), 0);  // touching edges do not intersect
+  EXPECT_EQ(r->OverlapPercent(199, 239, 100, 140), 0);  // 1 pixel of 14000: below one percent
   EXPECT_EQ(r->OverlapPercent(100, 100, 33, 140), 32);  // 33 % in 16.16 fixed point, truncated
 }
 
@@ -36,10 +36,10 @@ TEST_F(CardTableTest, DropTargetPrefersLargerShareAndEarlierOnTies) {
   CardTable& t = TheTable();
   CardRegion* a = t.AddRegion(4, true, 0, 0, 0, 0);
   CardRegion* b = t.AddRegion(5, true, 100, 0, 0, 0);
-  EXPECT_EQ(t.FindDropTarget(50, 0, 100, 140), a);   // 50 % each: the earlier one
-  EXPECT_EQ(t.FindDropTarget(60, 0, 100, 140), b);   // 40 % against 60 %
+  EXPECT_EQ(t.FindDropTarget(50, 0, 100, 140), a);  // 50 % each: the earlier one
+  EXPECT_EQ(t.FindDropTarget(60, 0, 100, 140), b);  // 40 % against 60 %
   a->enabled = 0;
-  EXPECT_EQ(t.FindDropTarget(10, 0, 100, 140), b);   // disabled regions are never chosen
+  EXPECT_EQ(t.FindDropTarget(10, 0, 100, 140), b);  // disabled regions are never chosen
   EXPECT_EQ(t.FindDropTarget(1000, 1000, 100, 140), nullptr);
 }
 

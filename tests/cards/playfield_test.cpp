@@ -12,11 +12,9 @@ struct PlayfieldCase {
 
 TEST(Playfield, FitsTheAspectAndSizesTheCards) {
   const PlayfieldCase cases[] = {
-      {1000, 600, 995, 600, 99, 142},
-      {800, 600, 800, 481, 80, 115},
-      {1920, 1000, 1659, 1000, 165, 237},
-      {700, 422, 700, 421, 70, 100},  // narrower than the aspect: full width
-      {166, 100, 165, 100, 16, 23},   // 1.66 itself is wider than the single-precision constant
+      {1000, 600, 995, 600, 99, 142},     {800, 600, 800, 481, 80, 115},
+      {1920, 1000, 1659, 1000, 165, 237}, {700, 422, 700, 421, 70, 100},  // narrower than the aspect: full width
+      {166, 100, 165, 100, 16, 23},  // 1.66 itself is wider than the single-precision constant
   };
   for (const PlayfieldCase& c : cases) {
     const PixelRect field = FitPlayfield(c.w, c.h, kPlayfieldAspect);

@@ -81,11 +81,11 @@ TEST_F(TableDragTest, DragAcrossTheTableAndBackRestoresThePixelsUnderThePath) {
   EXPECT_EQ(fan->dragWidth, kW);
   EXPECT_EQ(fan->dragHeight, kH + 2 * kFan);
   // Small and large steps, overlapping and not, over other cards, and partly off the window.
-  const int path[][2] = {{43, 31}, {60, 50}, {150, 170}, {151, 169}, {210, 40}, {370, 280}, {5, 5}, {-15, -20},
-                         {120, 160}, {118, 175}, {300, 100}};
+  const int path[][2] = {{43, 31}, {60, 50},   {150, 170}, {151, 169}, {210, 40}, {370, 280},
+                         {5, 5},   {-15, -20}, {120, 160}, {118, 175}, {300, 100}};
   for (const auto& p : path) OnTableMouseMove(table, p[0], p[1]);
   EXPECT_EQ(recorder->repaints, repaints);  // dragging never repaints
-  OnTableLeftButtonUp(table, 300, 100);      // over no pile: the cards fly home
+  OnTableLeftButtonUp(table, 300, 100);     // over no pile: the cards fly home
   EXPECT_EQ(fan->stack.count, 5);
   EXPECT_EQ(screen->Pixels(), before);
   EXPECT_EQ(recorder->repaints, repaints);
@@ -131,7 +131,11 @@ struct FlightCase {
 
 TEST_F(TableDragTest, FlyLandsExactlyInThirtyTwoPixelSteps) {
   const FlightCase cases[] = {
-      {0, 0, 320, 0, 10}, {320, 0, 0, 0, 10}, {0, 0, 100, 0, 4}, {0, 300, 10, 0, 10}, {5, 5, 20, 5, 1},
+      {0, 0, 320, 0, 10},
+      {320, 0, 0, 0, 10},
+      {0, 0, 100, 0, 4},
+      {0, 300, 10, 0, 10},
+      {5, 5, 20, 5, 1},
       {50, 60, 50, 60, 1},
       // 3-4-5 diagonal: the steps are not exact in floating point, so the last one may be a clamp.
       {0, 0, 192, 256, -1},

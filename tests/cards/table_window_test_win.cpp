@@ -77,8 +77,10 @@ TEST_F(TableWindowTest, FlashTimerTicksReachTheRegion) {
   const DWORD start = GetTickCount();
   MSG message;
   while (shown->flashTimer != -1 && GetTickCount() - start < 3000) {
-    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    else Sleep(1);
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+      DispatchMessageW(&message);
+    else
+      Sleep(1);
   }
   EXPECT_EQ(shown->flashTimer, -1);
   EXPECT_EQ(shown->flashPhase, 1);

@@ -21,8 +21,8 @@ class NewDealTest : public testing::Test {
     ResetGame();
     InstallRecordingWindowSystem();
     statusUpdates = undoGreyed = 0;
-    InstallShellHooks({.updateStatusText = [] { ++statusUpdates; },
-                       .setUndoEnabled = [](bool on) { undoGreyed += on ? 0 : 1; }});
+    InstallShellHooks(
+        {.updateStatusText = [] { ++statusUpdates; }, .setUndoEnabled = [](bool on) { undoGreyed += on ? 0 : 1; }});
     m_options = kDefaultOptions;
     CardWidth = 120;
     CardHeight = 172;
@@ -106,10 +106,10 @@ TEST_F(NewDealTest, ScoreAndPassLimitByMode) {
       {standard, kScoringVegas, -60, 0, 0},
       {standard | kOptionDrawThree, kScoringStandard, 40, 0, 3},
       {0, kScoringNone, 17, 0, 0},
-      {vegas, kScoringVegas, 30, -52, 0},                                 // no keep-score
-      {vegas | kOptionKeepScore, kScoringVegas, 30, -22, 0},              // carries over
+      {vegas, kScoringVegas, 30, -52, 0},                     // no keep-score
+      {vegas | kOptionKeepScore, kScoringVegas, 30, -22, 0},  // carries over
       {vegas | kOptionKeepScore | kOptionDrawThree, kScoringVegas, -52, -104, 2},
-      {vegas | kOptionKeepScore, kScoringStandard, 30, -52, 0},           // previous deal not Vegas
+      {vegas | kOptionKeepScore, kScoringStandard, 30, -52, 0},  // previous deal not Vegas
   };
   for (const ScoreCase& c : cases) {
     m_options = c.options;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "i18n/archive_text.h"
-#include "settings/decimal_text.h"
 #include "i18n/language_archive.h"
+#include "settings/decimal_text.h"
 
 inline std::unique_ptr<LanguageArchive> ParsedArchive(std::u16string_view text) {
   auto archive = std::make_unique<LanguageArchive>();

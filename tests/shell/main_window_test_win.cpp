@@ -32,7 +32,8 @@ class MainWindowTest : public testing::Test {
   void TearDown() override {
     if (IsWindow(window)) DestroyWindow(window);
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {}  // the quit message
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }  // the quit message
     mainWindow = nullptr;
     ResetTable();
     ResetGame();
@@ -64,8 +65,7 @@ TEST_F(MainWindowTest, ClosingRightAfterADealAsksNothing) {
 }
 
 TEST_F(MainWindowTest, RightClickOnTableOrMainWindowRunsTheAutomaticMove) {
-  for (CardRegion* pile : game.tableau)
-    pile->SetOnDoubleClick([](CardRegion&, int) { return ++doubleClicks > 0; });
+  for (CardRegion* pile : game.tableau) pile->SetOnDoubleClick([](CardRegion&, int) { return ++doubleClicks > 0; });
   SendMessageW(static_cast<HWND>(TheTable().window), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
   EXPECT_EQ(doubleClicks, 7);  // one quiet sweep over the seven tableau piles
   SendMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
@@ -92,7 +92,8 @@ TEST_F(MainWindowTest, EscShowsTheLeaderboardAndEscAgainBringsTheSameCardsBack) 
   EXPECT_EQ(tableRect.right, client.right);
   for (int i = 0; i < 7; ++i) {
     ASSERT_EQ(game.tableau[i]->stack.count, before[i].count);
-    for (int k = 0; k < before[i].count; ++k) EXPECT_EQ(game.tableau[i]->stack.cards[k].value, before[i].cards[k].value);
+    for (int k = 0; k < before[i].count; ++k)
+      EXPECT_EQ(game.tableau[i]->stack.cards[k].value, before[i].cards[k].value);
   }
   ResetCommandHooks();
 }

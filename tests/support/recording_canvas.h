@@ -7,16 +7,30 @@
 
 #include "platform/vector_canvas.h"
 
-enum class CanvasOp { kFillRect, kStrokeRect, kGradient, kEllipseGradient, kPolygon, kEllipse, kLine, kClipRect,
-                      kClipRounded, kResetClip, kStrokeRounded, kBitmap, kString, kAntiAlias };
+enum class CanvasOp {
+  kFillRect,
+  kStrokeRect,
+  kGradient,
+  kEllipseGradient,
+  kPolygon,
+  kEllipse,
+  kLine,
+  kClipRect,
+  kClipRounded,
+  kResetClip,
+  kStrokeRounded,
+  kBitmap,
+  kString,
+  kAntiAlias
+};
 
 struct CanvasCall {
   CanvasOp op;
-  RectF rect = {};        // device-space bounding box (mapped through the transform)
-  float width = 0;        // pen width, radius for rounded rectangles
+  RectF rect = {};  // device-space bounding box (mapped through the transform)
+  float width = 0;  // pen width, radius for rounded rectangles
   uint32_t argb = 0;
   std::u16string text;
-  float rotation = 0;     // world rotation in degrees when the call was made
+  float rotation = 0;  // world rotation in degrees when the call was made
   bool antiAlias = false;
   const CanvasBitmap* bitmap = nullptr;
   std::vector<PointF> points;  // mapped points of polygons and lines

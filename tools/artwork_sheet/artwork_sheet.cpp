@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     large.push_back(Render(quen::kArtworkBlobs[i], kLargeWidth));
     small.push_back(Render(quen::kArtworkBlobs[i], kSmallWidth));
     if (large.back().rgba.empty()) {
-      std::fprintf(stderr, "artwork_sheet: %s_%c is missing or does not render\n", kRowNames[i / 4], kSuitLetters[i % 4]);
+      std::fprintf(stderr, "artwork_sheet: %s_%c is missing or does not render\n", kRowNames[i / 4],
+                   kSuitLetters[i % 4]);
       complete = false;
     }
     largeCell = std::max(largeCell, large.back().height);
@@ -93,9 +94,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < count; ++i) {
     const int largeHeight = large[i].rgba.empty() ? largeCell : large[i].height;
     const int smallHeight = small[i].rgba.empty() ? smallCell : small[i].height;
-    sheet.Place(large[i], kGap + (i % kLargeColumns) * (kLargeWidth + kGap), kGap + (i / kLargeColumns) * (largeCell + kGap),
-                kLargeWidth, largeHeight);
-    sheet.Place(small[i], kGap + i * (kSmallWidth + kGap), kGap + largeRows * (largeCell + kGap), kSmallWidth, smallHeight);
+    sheet.Place(large[i], kGap + (i % kLargeColumns) * (kLargeWidth + kGap),
+                kGap + (i / kLargeColumns) * (largeCell + kGap), kLargeWidth, largeHeight);
+    sheet.Place(small[i], kGap + i * (kSmallWidth + kGap), kGap + largeRows * (largeCell + kGap), kSmallWidth,
+                smallHeight);
   }
   if (!WritePngFile(argv[1], sheet.rgba.data(), sheet.width, sheet.height, sheet.width * 4)) {
     std::fprintf(stderr, "artwork_sheet: cannot write %s\n", argv[1]);

@@ -7,8 +7,6 @@
 
 #include "artwork/artwork_blobs.h"
 #include "cards/card_drag.h"
-#include "graphics/ppmd/decompress_artwork.h"
-#include "graphics/svg/svg_image.h"
 #include "cards/card_size.h"
 #include "cards/card_table.h"
 #include "cards/playfield.h"
@@ -18,13 +16,15 @@
 #include "game/klondike_game.h"
 #include "graphics/pictures/artwork_images.h"
 #include "graphics/pictures/card_graphics_win.h"
-#include "i18n/localization_win.h"
-#include "themes/table_theme.h"
-#include "themes/theme_brushes_win.h"
 #include "graphics/pictures/card_pictures.h"
+#include "graphics/ppmd/decompress_artwork.h"
+#include "graphics/svg/svg_image.h"
+#include "i18n/localization_win.h"
 #include "platform/win32/gdi_surface_win.h"
 #include "platform/win32/gdiplus_canvas_win.h"
 #include "platform/win32/window_system_win.h"
+#include "themes/table_theme.h"
+#include "themes/theme_brushes_win.h"
 
 namespace {
 
@@ -96,10 +96,11 @@ void TimeStartUp() {
   ReleaseDC(nullptr, screen);
   PaintAll(TheTable(), *frame);
   const double painted = Now();
-  std::printf("start-up to the first paint: %.1f ms (archive %.1f, GDI+ start and first use %.1f, artwork and picture table %.1f, "
-              "theme %.1f, deal and first paint %.1f)\n",
-              painted - start, archive - start, gdiplus - archive, graphics - gdiplus, theme - graphics,
-              painted - theme);
+  std::printf(
+      "start-up to the first paint: %.1f ms (archive %.1f, GDI+ start and first use %.1f, artwork and picture table "
+      "%.1f, "
+      "theme %.1f, deal and first paint %.1f)\n",
+      painted - start, archive - start, gdiplus - archive, graphics - gdiplus, theme - graphics, painted - theme);
   ResetTable();
   ResetGame();
   TheTable().SetBackgroundBrush(nullptr);
@@ -149,9 +150,8 @@ int wmain() {
   pile.dragX = pile.x;
   pile.dragY = pile.y + 4 * pile.dy;
   auto onWindow = GdiSurface::ForWindow(dragWindow);
-  const double step = TimePerCall(500, [&](int i) {
-    MoveDragImage(pile, *onWindow, 200 + (i * 7) % 1500, 100 + (i * 5) % 600);
-  });
+  const double step =
+      TimePerCall(500, [&](int i) { MoveDragImage(pile, *onWindow, 200 + (i * 7) % 1500, 100 + (i * 5) % 600); });
   std::printf("one drag step (restore, save, draw) of 3 cards: %.3f ms\n", step);
   FreeDragImages(pile);
   onWindow.reset();

@@ -90,11 +90,9 @@ TEST_F(FacePictureTest, LabelsAtTheirPlacesAndTheTenAsTwoStrings) {
     float x, y;
   };
   const LabelCase cases[] = {
-      {0, u"A", 0.01f * kW, 0.01f * kH},
-      {11, u"Q", -0.02f * kW, 0.01f * kH},
-      {12, u"K", -0.01f * kW, 0.01f * kH},
-      {9, u"0", 7 + 0.02f * kW, 0.0005f * kH},   // trunc(0.03 w) = 7
-      {9, u"1", 0.02f * kW - 12, 0.0005f * kH},  // trunc(0.05 w) = 12
+      {0, u"A", 0.01f * kW, 0.01f * kH},        {11, u"Q", -0.02f * kW, 0.01f * kH},
+      {12, u"K", -0.01f * kW, 0.01f * kH},      {9, u"0", 7 + 0.02f * kW, 0.0005f * kH},  // trunc(0.03 w) = 7
+      {9, u"1", 0.02f * kW - 12, 0.0005f * kH},                                           // trunc(0.05 w) = 12
   };
   for (const LabelCase& c : cases) {
     const auto calls = Render(c.rank * 4 + 1);
@@ -106,8 +104,9 @@ TEST_F(FacePictureTest, LabelsAtTheirPlacesAndTheTenAsTwoStrings) {
     EXPECT_EQ(it->argb, 0xFFFF0000u);  // diamonds are red
     EXPECT_FLOAT_EQ(it->width, 0.2f * kW);
     // The second index is the same string turned about the centre.
-    auto turned = std::find_if(it + 1, calls.end(),
-                               [&](const CanvasCall& call) { return call.op == CanvasOp::kString && call.text == c.text; });
+    auto turned = std::find_if(it + 1, calls.end(), [&](const CanvasCall& call) {
+      return call.op == CanvasOp::kString && call.text == c.text;
+    });
     ASSERT_NE(turned, calls.end());
     EXPECT_EQ(turned->rotation, 180.0f);
     EXPECT_NEAR(turned->rect.x, kW - c.x, 0.001f);
