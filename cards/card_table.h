@@ -12,10 +12,18 @@
 #include "platform/window_system.h"
 
 constexpr int kMaxRegions = 32;
+
+// Called around the painting of the regions, on the off-screen surface; this
+// program leaves both empty, a variant of the table may draw its own marks.
+struct TablePaintHooks {
+  void (*beforePaint)(RasterSurface& surface) = nullptr;
+  void (*afterPaint)(RasterSurface& surface) = nullptr;
+};
 constexpr int kDefaultBackPicture = 53;
 constexpr uint32_t kTableGreen = 0x00005000;  // RGB(0, 80, 0) as a COLORREF
 
 struct CardTable {
+  TablePaintHooks hooks;
   std::vector<std::unique_ptr<CardRegion>> regions;  // owned, in creation order
   int32_t backImage = kDefaultBackPicture;
   uint32_t colour = kTableGreen;

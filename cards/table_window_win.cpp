@@ -51,7 +51,9 @@ void PaintTable(HWND window, CardTable& table) {
   RECT client;
   GetClientRect(window, &client);
   if (auto memory = GdiSurface::CreateMemory(dc, client.right, client.bottom)) {
+    if (table.hooks.beforePaint) table.hooks.beforePaint(*memory);
     PaintAll(table, *memory);
+    if (table.hooks.afterPaint) table.hooks.afterPaint(*memory);
     BitBlt(dc, 0, 0, client.right, client.bottom, memory->Dc(), 0, 0, SRCCOPY);
   }
   EndPaint(window, &ps);
@@ -113,7 +115,9 @@ void SetUpTable() {
   tableSetUp = true;
   TableServices().initCardGraphics();
   CardTable& table = TheTable();
-  tablePalette = BuildTablePalette(table.colour);
+  // Palette-relative, so that on displays of 256 colours the green is the palette's own.
+  table.colour = PALETTERGB(GetRValue(table.colour), GetGValue(table.colour), GetBValue(table.colour));
+  tablePalette = BuildTablePalette(table.colour & 0xFFFFFF);
   SetSurfacePalette(tablePalette);
 }
 
