@@ -58,7 +58,7 @@ CanvasBitmap* ScaledPicture(CardPicture& entry, int width, int height) {
   if (entry.scaled && entry.scaled->Width() == width && entry.scaled->Height() == height) return entry.scaled.get();
   entry.scaled = Graphics().createBitmap(width, height);
   auto canvas = entry.scaled ? Graphics().canvasOnBitmap(*entry.scaled) : nullptr;
-  if (!canvas) {
+  if (!canvas || !canvas->Ok()) {
     entry.scaled.reset();
     return entry.cached.get();
   }

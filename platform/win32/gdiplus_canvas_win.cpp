@@ -154,7 +154,9 @@ class GdiplusCanvas : public VectorCanvas {
   bool DrawString(const char16_t* text, const FontSpec& fontSpec, PointF origin, uint32_t argb) override {
     Gdiplus::GpFontFamily* family = nullptr;
     const auto* name = reinterpret_cast<const WCHAR*>(fontSpec.family);
-    if (gp::GdipCreateFontFamilyFromName(name, nullptr, &family) != Gdiplus::Ok) {
+    const GpStatus named = gp::GdipCreateFontFamilyFromName(name, nullptr, &family);
+    if (named != Gdiplus::Ok) {
+      Note(named);
       family = nullptr;
       if (fontSpec.genericFallback) gp::GdipGetGenericFontFamilySansSerif(&family);
     }
@@ -168,6 +170,7 @@ class GdiplusCanvas : public VectorCanvas {
       if (gp::GdipGetGenericFontFamilySansSerif(&family) == Gdiplus::Ok)
         made = gp::GdipCreateFont(family, fontSpec.emPixels, style, Gdiplus::UnitPixel, &font);
     }
+    Note(made);
     bool drawn = false;
     if (made == Gdiplus::Ok && font) {
       Gdiplus::GpSolidFill* brush = nullptr;
