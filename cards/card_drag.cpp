@@ -181,3 +181,13 @@ void Drop(CardTable& table, CardRegion& region, int px, int py) {
   FreeDragImages(region);
   System().releaseMouse();
 }
+
+void ReturnDraggedCards(CardTable& table, CardRegion& region) {
+  region.dragging = 0;
+  auto screen = ScreenOf(table);
+  Fly(region, screen.get(), region.dragX, region.dragY, region);
+  region.stack.Append(region.dragStack);
+  region.Refresh();
+  FreeDragImages(region);
+  System().releaseMouse();
+}

@@ -16,3 +16,5 @@ void Fly(CardRegion& region, RasterSurface* screen, double sx, double sy, const 
 bool StartDrag(CardTable& table, CardRegion& region, int px, int py);
 void DragTo(CardTable& table, CardRegion& region, int px, int py);
 void Drop(CardTable& table, CardRegion& region, int px, int py);
+// Flies the lifted cards from where their image is back onto their own pile.
+void ReturnDraggedCards(CardTable& table, CardRegion& region);

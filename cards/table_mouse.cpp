@@ -9,6 +9,13 @@ CardRegion* pressedRegion = nullptr;
 
 CardRegion* PressedRegion() { return pressedRegion; }
 
+bool DragInProgress() { return pressedRegion && pressedRegion->dragging; }
+
+void CancelDrag(CardTable& table) {
+  if (DragInProgress()) ReturnDraggedCards(table, *pressedRegion);
+  pressedRegion = nullptr;
+}
+
 CardRegion* HitRegion(const CardTable& table, int px, int py) {
   for (size_t i = table.regions.size(); i-- > 0;)
     if (table.regions[i]->HitTest(px, py)) return table.regions[i].get();
@@ -16,6 +23,7 @@ CardRegion* HitRegion(const CardTable& table, int px, int py) {
 }
 
 void OnTableLeftButtonDown(CardTable& table, int px, int py) {
+  CancelDrag(table);  // a press without a release before it: those cards go home first
   pressedRegion = HitRegion(table, px, py);
   if (pressedRegion && !StartDrag(table, *pressedRegion, px, py)) pressedRegion = nullptr;
 }

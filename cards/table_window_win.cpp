@@ -102,7 +102,13 @@ LRESULT CALLBACK TableWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_LBUTTONDOWN: OnTableLeftButtonDown(*table, px, py); return 0;
     case WM_LBUTTONUP: OnTableLeftButtonUp(*table, px, py); return 0;
     case WM_LBUTTONDBLCLK: OnTableLeftDoubleClick(*table, px, py); return 0;
-    case WM_RBUTTONDOWN: SendMessageW(GetParent(window), message, wParam, lParam); break;
+    case WM_RBUTTONDOWN:
+      // While cards are lifted the piles under them must not change.
+      if (!DragInProgress()) SendMessageW(GetParent(window), message, wParam, lParam);
+      break;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window) CancelDrag(*table);
+      return 0;
     case WM_DESTROY:
       if (table->window == window) table->window = nullptr;
       break;

@@ -2,6 +2,7 @@
 
 #include "cards/card_table.h"
 #include "cards/playfield.h"
+#include "cards/table_mouse.h"
 #include "cards/table_window_win.h"
 #include "game/automatic_move.h"
 #include "game/game_clock.h"
@@ -59,6 +60,8 @@ void AskToClose(HWND window) {
 }  // namespace
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A command (New Game, Undo, the automatic move ...) changes the piles: lifted cards go home first.
+  if (message == WM_COMMAND && DragInProgress()) CancelDrag(TheTable());
   if (mainWindow == window && DispatchCommand(window, message, wParam, lParam)) return 1;
   switch (message) {
     case WM_CREATE: return 1;
@@ -80,7 +83,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       info->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
       return 0;
     }
-    case WM_RBUTTONDOWN: AutoMoveToFoundations(); break;
+    case WM_RBUTTONDOWN:
+      if (!DragInProgress()) AutoMoveToFoundations();
+      break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -91,6 +91,27 @@ TEST_F(TableDragTest, DragAcrossTheTableAndBackRestoresThePixelsUnderThePath) {
   EXPECT_EQ(recorder->repaints, repaints);
 }
 
+TEST_F(TableDragTest, LostCaptureOrAMissingReleaseSendsTheCardsHome) {
+  OnTableLeftButtonDown(table, 45, 20 + 2 * kFan + 3);  // three cards lifted
+  OnTableMouseMove(table, 150, 170);
+  ASSERT_TRUE(DragInProgress());
+  CancelDrag(table);  // the capture went elsewhere
+  EXPECT_FALSE(DragInProgress());
+  EXPECT_EQ(fan->stack.count, 5);
+  EXPECT_EQ(screen->Pixels(), before);
+  EXPECT_EQ(recorder->captured, nullptr);
+
+  OnTableLeftButtonDown(table, 45, 20 + 4 * kFan + 5);
+  OnTableMouseMove(table, 120, 60);
+  OnTableLeftButtonDown(table, 110, 160);  // the release never came: a new press on another pile
+  EXPECT_EQ(fan->stack.count, 5);
+  EXPECT_EQ(fan->stack.cards[4].value, 5);
+  EXPECT_EQ(PressedRegion(), other);
+  OnTableLeftButtonUp(table, 110, 160);
+  EXPECT_EQ(other->stack.count, 3);
+  EXPECT_EQ(screen->Pixels(), before);
+}
+
 TEST_F(TableDragTest, RefusedDropFliesBackWithoutCallbacks) {
   static int removed = 0;
   removed = 0;
