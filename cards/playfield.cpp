@@ -4,7 +4,8 @@ PixelRect FitPlayfield(int clientWidth, int clientHeight, float aspect) {
   // The single-precision constant is widened, not the product narrowed: 600 x 1.66 gives 995.
   const double ratio = static_cast<double>(aspect);
   int width = clientWidth, height = clientHeight;
-  if (clientHeight > 0 && static_cast<double>(clientWidth) / clientHeight > ratio)
+  // No height is the widest aspect of all: the playfield gets no width either.
+  if (clientHeight <= 0 || static_cast<double>(clientWidth) / clientHeight > ratio)
     width = static_cast<int>(clientHeight * ratio);
   else
     height = static_cast<int>(clientWidth / ratio);

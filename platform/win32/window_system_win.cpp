@@ -12,6 +12,7 @@ namespace {
 HWND AsHwnd(WindowHandle window) { return static_cast<HWND>(window); }
 
 void Repaint(WindowHandle window) {
+  if (!window) return;  // a null window would mean every window on the desktop
   InvalidateRect(AsHwnd(window), nullptr, FALSE);
   UpdateWindow(AsHwnd(window));
 }
