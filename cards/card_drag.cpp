@@ -167,6 +167,8 @@ void Drop(CardTable& table, CardRegion& region, int px, int py) {
   if (target && target->CanDrop(&region.dragStack)) {
     Fly(region, screen.get(), left, top, *target);
     screen.reset();
+    // The callbacks may open a message box (the end of a game): the mouse must be free by then.
+    System().releaseMouse();
     CardStack joined = target->stack;
     joined.Append(region.dragStack);
     target->SetStack(joined);
