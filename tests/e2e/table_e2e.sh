@@ -62,4 +62,14 @@ xdotool mouseup 1
 sleep 1.5
 shot after
 python3 "$here/check_table.py" after-drag "$out/before.rgb" "$out/after.rgb" $geometry
-echo "e2e: table shown, card dragged, table consistent"
+
+# F2 through the accelerator table: a new deal, laid out like the first.
+xdotool key F2
+for attempt in $(seq 20); do
+  sleep 0.5
+  shot dealt
+  if python3 "$here/check_table.py" layout "$out/dealt.rgb" $geometry >"$out/dealt.txt" 2>&1 &&
+     ! cmp -s "$out/before.rgb" "$out/dealt.rgb"; then break; fi
+  [ "$attempt" -lt 20 ] || { echo "e2e: F2 did not deal a new game"; cat "$out/dealt.txt"; exit 1; }
+done
+echo "e2e: table shown, card dragged, table consistent, F2 dealt anew"
