@@ -7,7 +7,7 @@ packages=(
   cmake make ninja-build g++ clang clang-format libclang-rt-14-dev
   g++-mingw-w64-i686-posix mingw-w64-i686-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
-  wine wine32:i386 xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation
+  wine wine32:i386 xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation git
   python3
 )
 

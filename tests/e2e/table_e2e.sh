@@ -24,9 +24,11 @@ done
 [ -n "$window" ] || { echo "e2e: the main window did not appear"; cat "$log"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
+# ImageMagick's own convert, even where another program of that name comes first on the PATH.
+convert_tool=$([ -x /usr/bin/convert ] && echo /usr/bin/convert || command -v convert)
 shot() {
   import -window root "$out/$1.png"
-  convert "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
+  "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
 }
 # The client area on the screen (xwininfo, not xdotool, gives its true origin under a window manager).
 info=$(xwininfo -id "$window")
