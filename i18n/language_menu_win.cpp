@@ -3,7 +3,7 @@
 #include "i18n/language_menu.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
-#include "i18n/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "i18n/text_lookup.h"
 #include "i18n/translation_files_win.h"
 #include "i18n/translation_template.h"
-#include "i18n/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "i18n/win32_file_win.h"
 
 std::u16string TranslationTemplatePath() {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "leaderboard/entry_format.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 
 namespace {
 

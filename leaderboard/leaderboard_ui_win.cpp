@@ -4,7 +4,7 @@
 #include "i18n/text_lookup.h"
 #include "leaderboard/leaderboard_ui.h"
 #include "leaderboard/name_dialog_win.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "shell/shell_state.h"
 
 namespace {

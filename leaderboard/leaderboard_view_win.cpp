@@ -2,7 +2,7 @@
 
 #include "leaderboard/date_formats_win.h"
 #include "leaderboard/view_layout.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 
 namespace {
 

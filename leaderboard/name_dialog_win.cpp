@@ -2,7 +2,7 @@
 
 #include "i18n/text_lookup.h"
 #include "leaderboard/leaderboard_ids.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 
 namespace {
 

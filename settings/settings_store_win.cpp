@@ -8,7 +8,7 @@
 
 #include "settings/profile_functions.h"
 #include "settings/settings_location.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 
 namespace {
 

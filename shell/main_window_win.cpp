@@ -10,6 +10,7 @@
 #include "game/options.h"
 #include "i18n/text_lookup.h"
 #include "leaderboard/leaderboard_view_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "resources/resource_ids.h"
 #include "shell/commands_win.h"
 #include "shell/menu_bar_win.h"
@@ -25,8 +26,6 @@ HINSTANCE appInstance = nullptr;
 int statusBarHeight = 0;
 
 namespace {
-
-const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
 void PaintSurface(HWND window) {
   PAINTSTRUCT ps;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/wide_text_win.h"
 #include "shell/command_ids.h"
 #include "shell/menu_layout.h"
 #include "shell/shared_texts.h"
@@ -17,8 +18,6 @@ constexpr int kUninstallIconResource = 32;  // in shell32.dll
 HMENU gameMenu = nullptr;         // of the latest bar, owned by it
 HBITMAP uninstallIcon = nullptr;  // made once, shared by every bar for the life of the process
 FillLanguageMenuFn fillLanguageMenu = nullptr;
-
-const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
 struct Submenus {
   HMENU language, theme, screenshot;

@@ -16,6 +16,7 @@
 #include "leaderboard/leaderboard_ui_win.h"
 #include "leaderboard/name_entry.h"
 #include "platform/win32/gdiplus_canvas_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "settings/settings_store.h"
 #include "shell/command_hooks.h"
 #include "shell/commands_win.h"
@@ -31,8 +32,6 @@
 #include "themes/theme_brushes_win.h"
 
 namespace {
-
-const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
 bool StartClockTimer() { return SetTimer(mainWindow, kClockTimerId, kClockPeriodMs, nullptr) != 0; }
 void StopClockTimer() { KillTimer(mainWindow, kClockTimerId); }

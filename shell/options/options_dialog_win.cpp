@@ -4,7 +4,7 @@
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "i18n/text_lookup.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "shell/options/options_ids.h"
 #include "shell/options/options_rules.h"
 #include "shell/shell_state.h"

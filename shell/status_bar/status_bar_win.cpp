@@ -7,7 +7,7 @@
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "shell/status_bar/card_sound.h"
 #include "shell/status_bar/status_text.h"
 

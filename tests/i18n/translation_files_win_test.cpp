@@ -8,7 +8,7 @@
 
 #include "i18n/text_lookup.h"
 #include "i18n/translation_template.h"
-#include "i18n/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "tests/i18n/archive_test_text.h"
 
 namespace {

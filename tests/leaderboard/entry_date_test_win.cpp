@@ -3,7 +3,7 @@
 
 #include "leaderboard/date_formats_win.h"
 #include "leaderboard/entry_format.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "settings/profile_functions.h"
 #include "settings/section_encoding.h"
 #include "settings/settings_store.h"
-#include "settings/wide_text_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "tests/support/temp_folder_win.h"
 
 namespace {
