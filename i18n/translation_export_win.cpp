@@ -9,8 +9,8 @@
 #include "i18n/text_lookup.h"
 #include "i18n/translation_files_win.h"
 #include "i18n/translation_template.h"
-#include "platform/win32/wide_text_win.h"
 #include "i18n/win32_file_win.h"
+#include "platform/win32/wide_text_win.h"
 
 std::u16string TranslationTemplatePath() {
   wchar_t folder[MAX_PATH + 1] = {};

@@ -9,8 +9,8 @@
 #include "i18n/localization_win.h"
 #include "i18n/translation_files_win.h"
 #include "i18n/translation_import.h"
-#include "platform/win32/wide_text_win.h"
 #include "i18n/win32_file_win.h"
+#include "platform/win32/wide_text_win.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/wide_text_win.h"
 #include "settings/profile_functions.h"
 #include "settings/settings_location.h"
-#include "platform/win32/wide_text_win.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/placement/window_placement_win.h"
 
-#include "settings/settings_store.h"
 #include "platform/win32/wide_text_win.h"
+#include "settings/settings_store.h"
 #include "shell/placement/window_placement.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/win32/wide_text_win.h"
 #include "settings/profile_functions.h"
 #include "settings/section_encoding.h"
 #include "settings/settings_store.h"
-#include "platform/win32/wide_text_win.h"
 #include "tests/support/temp_folder_win.h"
 
 namespace {
