@@ -101,8 +101,9 @@ bool RegisterMainWindowClass(HINSTANCE instance) {
 }
 
 HWND CreateMainWindow(HINSTANCE instance) {
-  return CreateWindowExW(0, kProductName, kProductName, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 1024, 600,
-                         nullptr, nullptr, instance, nullptr);
+  // Clipping the children keeps the surface painting off the table and the status bar.
+  return CreateWindowExW(0, kProductName, kProductName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                         CW_USEDEFAULT, 1024, 600, nullptr, nullptr, instance, nullptr);
 }
 
 void CreateTableAndDeal(HWND window) {
@@ -144,7 +145,10 @@ void LayOutMainWindow() {
     table.OnSize(tableWidth, tableHeight);
     table.Repaint();
   }
-  if (barShown) MoveWindow(bar, 0, height, width, statusBarHeight, TRUE);
+  if (barShown) {
+    MoveWindow(bar, 0, height, width, statusBarHeight, TRUE);
+    InvalidateRect(bar, nullptr, TRUE);  // its text and grip are painted anew at the new width
+  }
 }
 
 void ShowMainWindowFirstTime(HWND window) {
