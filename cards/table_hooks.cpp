@@ -1,5 +1,7 @@
 #include "cards/table_hooks.h"
 
+#include "platform/hook_slot.h"
+
 namespace {
 
 void NoPicture(RasterSurface&, int, int, int, int, int) {}
@@ -13,7 +15,7 @@ TableHooks current = {NoPicture, NoSound, NoGraphics};
 const TableHooks& TableServices() { return current; }
 
 void InstallTableHooks(const TableHooks& hooks) {
-  current.drawCardPicture = hooks.drawCardPicture ? hooks.drawCardPicture : NoPicture;
-  current.playCardSound = hooks.playCardSound ? hooks.playCardSound : NoSound;
-  current.initCardGraphics = hooks.initCardGraphics ? hooks.initCardGraphics : NoGraphics;
+  KeepOr(current.drawCardPicture, hooks.drawCardPicture, NoPicture);
+  KeepOr(current.playCardSound, hooks.playCardSound, NoSound);
+  KeepOr(current.initCardGraphics, hooks.initCardGraphics, NoGraphics);
 }

@@ -1,5 +1,7 @@
 #include "game/shell_hooks.h"
 
+#include "platform/hook_slot.h"
+
 namespace {
 
 void NoStatusText() {}
@@ -13,20 +15,15 @@ constexpr ShellHooks kInert = {NoStatusText, NoUndoEnabled, NoClockTimer, NoStop
 
 ShellHooks current = kInert;
 
-template <typename F>
-void Take(F& slot, F given, F fallback) {
-  slot = given ? given : fallback;
-}
-
 }  // namespace
 
 const ShellHooks& Shell() { return current; }
 
 void InstallShellHooks(const ShellHooks& hooks) {
-  Take(current.updateStatusText, hooks.updateStatusText, kInert.updateStatusText);
-  Take(current.setUndoEnabled, hooks.setUndoEnabled, kInert.setUndoEnabled);
-  Take(current.startClockTimer, hooks.startClockTimer, kInert.startClockTimer);
-  Take(current.stopClockTimer, hooks.stopClockTimer, kInert.stopClockTimer);
-  Take(current.offerLeaderboardEntry, hooks.offerLeaderboardEntry, kInert.offerLeaderboardEntry);
-  Take(current.askPlayAgain, hooks.askPlayAgain, kInert.askPlayAgain);
+  KeepOr(current.updateStatusText, hooks.updateStatusText, kInert.updateStatusText);
+  KeepOr(current.setUndoEnabled, hooks.setUndoEnabled, kInert.setUndoEnabled);
+  KeepOr(current.startClockTimer, hooks.startClockTimer, kInert.startClockTimer);
+  KeepOr(current.stopClockTimer, hooks.stopClockTimer, kInert.stopClockTimer);
+  KeepOr(current.offerLeaderboardEntry, hooks.offerLeaderboardEntry, kInert.offerLeaderboardEntry);
+  KeepOr(current.askPlayAgain, hooks.askPlayAgain, kInert.askPlayAgain);
 }

@@ -1,5 +1,7 @@
 #include "i18n/language_hooks.h"
 
+#include "platform/hook_slot.h"
+
 namespace {
 
 void Nothing() {}
@@ -14,9 +16,9 @@ LanguageHooks current = {Nothing, Nothing, NoStoredLanguage, NoStore, NoModalUi}
 const LanguageHooks& Language() { return current; }
 
 void InstallLanguageHooks(const LanguageHooks& hooks) {
-  current.rebuildMenuBar = hooks.rebuildMenuBar ? hooks.rebuildMenuBar : Nothing;
-  current.refreshStatusText = hooks.refreshStatusText ? hooks.refreshStatusText : Nothing;
-  current.storedLanguage = hooks.storedLanguage ? hooks.storedLanguage : NoStoredLanguage;
-  current.storeLanguage = hooks.storeLanguage ? hooks.storeLanguage : NoStore;
-  current.setModalUiActive = hooks.setModalUiActive ? hooks.setModalUiActive : NoModalUi;
+  KeepOr(current.rebuildMenuBar, hooks.rebuildMenuBar, Nothing);
+  KeepOr(current.refreshStatusText, hooks.refreshStatusText, Nothing);
+  KeepOr(current.storedLanguage, hooks.storedLanguage, NoStoredLanguage);
+  KeepOr(current.storeLanguage, hooks.storeLanguage, NoStore);
+  KeepOr(current.setModalUiActive, hooks.setModalUiActive, NoModalUi);
 }

@@ -1,5 +1,7 @@
 #include "leaderboard/leaderboard_ui.h"
 
+#include "platform/hook_slot.h"
+
 #include <ctime>
 
 namespace {
@@ -17,8 +19,8 @@ LeaderboardUi ui = kNoUi;
 const LeaderboardUi& Ui() { return ui; }
 
 void InstallLeaderboardUi(const LeaderboardUi& given) {
-  ui.currentTime = given.currentTime ? given.currentTime : kNoUi.currentTime;
-  ui.confirmReset = given.confirmReset ? given.confirmReset : kNoUi.confirmReset;
-  ui.askPlayerName = given.askPlayerName ? given.askPlayerName : kNoUi.askPlayerName;
-  ui.repaintView = given.repaintView ? given.repaintView : kNoUi.repaintView;
+  KeepOr(ui.currentTime, given.currentTime, kNoUi.currentTime);
+  KeepOr(ui.confirmReset, given.confirmReset, kNoUi.confirmReset);
+  KeepOr(ui.askPlayerName, given.askPlayerName, kNoUi.askPlayerName);
+  KeepOr(ui.repaintView, given.repaintView, kNoUi.repaintView);
 }

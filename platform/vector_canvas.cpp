@@ -1,5 +1,7 @@
 #include "platform/vector_canvas.h"
 
+#include "platform/hook_slot.h"
+
 namespace {
 
 std::unique_ptr<CanvasBitmap> NoBitmap(int, int) { return nullptr; }
@@ -13,7 +15,7 @@ GraphicsBackend current = {NoBitmap, NoBitmapCanvas, NoSurfaceCanvas};
 const GraphicsBackend& Graphics() { return current; }
 
 void InstallGraphicsBackend(const GraphicsBackend& backend) {
-  current.createBitmap = backend.createBitmap ? backend.createBitmap : NoBitmap;
-  current.canvasOnBitmap = backend.canvasOnBitmap ? backend.canvasOnBitmap : NoBitmapCanvas;
-  current.canvasOnSurface = backend.canvasOnSurface ? backend.canvasOnSurface : NoSurfaceCanvas;
+  KeepOr(current.createBitmap, backend.createBitmap, NoBitmap);
+  KeepOr(current.canvasOnBitmap, backend.canvasOnBitmap, NoBitmapCanvas);
+  KeepOr(current.canvasOnSurface, backend.canvasOnSurface, NoSurfaceCanvas);
 }

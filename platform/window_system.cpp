@@ -1,5 +1,7 @@
 #include "platform/window_system.h"
 
+#include "platform/hook_slot.h"
+
 namespace {
 
 void NoRepaint(WindowHandle) {}
@@ -16,22 +18,17 @@ constexpr WindowSystem kInert = {NoRepaint, NoStartTimer, NoStopTimer, NoTickCou
 
 WindowSystem current = kInert;
 
-template <typename F>
-void Take(F& slot, F given, F fallback) {
-  slot = given ? given : fallback;
-}
-
 }  // namespace
 
 const WindowSystem& System() { return current; }
 
 void InstallWindowSystem(const WindowSystem& services) {
-  Take(current.repaint, services.repaint, kInert.repaint);
-  Take(current.startTimer, services.startTimer, kInert.startTimer);
-  Take(current.stopTimer, services.stopTimer, kInert.stopTimer);
-  Take(current.tickCount, services.tickCount, kInert.tickCount);
-  Take(current.sleepMs, services.sleepMs, kInert.sleepMs);
-  Take(current.captureMouse, services.captureMouse, kInert.captureMouse);
-  Take(current.releaseMouse, services.releaseMouse, kInert.releaseMouse);
-  Take(current.windowSurface, services.windowSurface, kInert.windowSurface);
+  KeepOr(current.repaint, services.repaint, kInert.repaint);
+  KeepOr(current.startTimer, services.startTimer, kInert.startTimer);
+  KeepOr(current.stopTimer, services.stopTimer, kInert.stopTimer);
+  KeepOr(current.tickCount, services.tickCount, kInert.tickCount);
+  KeepOr(current.sleepMs, services.sleepMs, kInert.sleepMs);
+  KeepOr(current.captureMouse, services.captureMouse, kInert.captureMouse);
+  KeepOr(current.releaseMouse, services.releaseMouse, kInert.releaseMouse);
+  KeepOr(current.windowSurface, services.windowSurface, kInert.windowSurface);
 }

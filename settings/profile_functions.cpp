@@ -1,5 +1,7 @@
 #include "settings/profile_functions.h"
 
+#include "platform/hook_slot.h"
+
 namespace {
 
 std::u16string NoRead(const std::u16string&, const std::u16string&, const std::u16string&,
@@ -19,8 +21,8 @@ ProfileFunctions current = {NoRead, NoWrite, NoSection, NoSectionWrite};
 const ProfileFunctions& Profile() { return current; }
 
 void InstallProfileFunctions(const ProfileFunctions& functions) {
-  current.readString = functions.readString ? functions.readString : NoRead;
-  current.writeString = functions.writeString ? functions.writeString : NoWrite;
-  current.readSection = functions.readSection ? functions.readSection : NoSection;
-  current.writeSection = functions.writeSection ? functions.writeSection : NoSectionWrite;
+  KeepOr(current.readString, functions.readString, NoRead);
+  KeepOr(current.writeString, functions.writeString, NoWrite);
+  KeepOr(current.readSection, functions.readSection, NoSection);
+  KeepOr(current.writeSection, functions.writeSection, NoSectionWrite);
 }

@@ -1,5 +1,7 @@
 #include "shell/command_hooks.h"
 
+#include "platform/hook_slot.h"
+
 #include "game/klondike_game.h"
 
 namespace {
@@ -40,31 +42,26 @@ constexpr CommandHooks kDefaults = {
 
 CommandHooks current = kDefaults;
 
-template <typename Fn>
-void Take(Fn& slot, Fn given, Fn fallback) {
-  slot = given ? given : fallback;
-}
-
 }  // namespace
 
 const CommandHooks& Commands() { return current; }
 
 void InstallCommandHooks(const CommandHooks& hooks) {
-  Take(current.newDeal, hooks.newDeal, kDefaults.newDeal);
-  Take(current.undoLastMove, hooks.undoLastMove, kDefaults.undoLastMove);
-  Take(current.runCardBackDialog, hooks.runCardBackDialog, kDefaults.runCardBackDialog);
-  Take(current.runOptionsDialog, hooks.runOptionsDialog, kDefaults.runOptionsDialog);
-  Take(current.openHelp, hooks.openHelp, kDefaults.openHelp);
-  Take(current.saveScreenshot, hooks.saveScreenshot, kDefaults.saveScreenshot);
-  Take(current.copyScreenshot, hooks.copyScreenshot, kDefaults.copyScreenshot);
-  Take(current.mailScreenshot, hooks.mailScreenshot, kDefaults.mailScreenshot);
-  Take(current.languageCommand, hooks.languageCommand, kDefaults.languageCommand);
-  Take(current.uninstall, hooks.uninstall, kDefaults.uninstall);
-  Take(current.resetLeaderboards, hooks.resetLeaderboards, kDefaults.resetLeaderboards);
-  Take(current.autoMove, hooks.autoMove, kDefaults.autoMove);
-  Take(current.layOutMainWindow, hooks.layOutMainWindow, kDefaults.layOutMainWindow);
-  Take(current.readIniInt, hooks.readIniInt, kDefaults.readIniInt);
-  Take(current.writeIniInt, hooks.writeIniInt, kDefaults.writeIniInt);
+  KeepOr(current.newDeal, hooks.newDeal, kDefaults.newDeal);
+  KeepOr(current.undoLastMove, hooks.undoLastMove, kDefaults.undoLastMove);
+  KeepOr(current.runCardBackDialog, hooks.runCardBackDialog, kDefaults.runCardBackDialog);
+  KeepOr(current.runOptionsDialog, hooks.runOptionsDialog, kDefaults.runOptionsDialog);
+  KeepOr(current.openHelp, hooks.openHelp, kDefaults.openHelp);
+  KeepOr(current.saveScreenshot, hooks.saveScreenshot, kDefaults.saveScreenshot);
+  KeepOr(current.copyScreenshot, hooks.copyScreenshot, kDefaults.copyScreenshot);
+  KeepOr(current.mailScreenshot, hooks.mailScreenshot, kDefaults.mailScreenshot);
+  KeepOr(current.languageCommand, hooks.languageCommand, kDefaults.languageCommand);
+  KeepOr(current.uninstall, hooks.uninstall, kDefaults.uninstall);
+  KeepOr(current.resetLeaderboards, hooks.resetLeaderboards, kDefaults.resetLeaderboards);
+  KeepOr(current.autoMove, hooks.autoMove, kDefaults.autoMove);
+  KeepOr(current.layOutMainWindow, hooks.layOutMainWindow, kDefaults.layOutMainWindow);
+  KeepOr(current.readIniInt, hooks.readIniInt, kDefaults.readIniInt);
+  KeepOr(current.writeIniInt, hooks.writeIniInt, kDefaults.writeIniInt);
 }
 
 void ResetCommandHooks() { current = kDefaults; }

@@ -1,5 +1,7 @@
 #include "shell/shell_window_actions.h"
 
+#include "platform/hook_slot.h"
+
 namespace {
 
 void Nothing() {}
@@ -15,13 +17,13 @@ ShellWindowActions current = {Nothing, Nothing, Nothing, Nothing, NothingFor, No
 const ShellWindowActions& WindowActions() { return current; }
 
 void InstallShellWindowActions(const ShellWindowActions& a) {
-  current.postCloseRequest = a.postCloseRequest ? a.postCloseRequest : Nothing;
-  current.sendCloseRequest = a.sendCloseRequest ? a.sendCloseRequest : Nothing;
-  current.invalidateMainWindow = a.invalidateMainWindow ? a.invalidateMainWindow : Nothing;
-  current.redrawMenuBar = a.redrawMenuBar ? a.redrawMenuBar : Nothing;
-  current.uncheckMenuItem = a.uncheckMenuItem ? a.uncheckMenuItem : NothingFor;
-  current.setMainCaption = a.setMainCaption ? a.setMainCaption : NoCaption;
-  current.openWebPage = a.openWebPage ? a.openWebPage : NoPage;
-  current.rebuildThemeBrushes = a.rebuildThemeBrushes ? a.rebuildThemeBrushes : Nothing;
-  current.readTimeZone = a.readTimeZone ? a.readTimeZone : NoTimeZone;
+  KeepOr(current.postCloseRequest, a.postCloseRequest, Nothing);
+  KeepOr(current.sendCloseRequest, a.sendCloseRequest, Nothing);
+  KeepOr(current.invalidateMainWindow, a.invalidateMainWindow, Nothing);
+  KeepOr(current.redrawMenuBar, a.redrawMenuBar, Nothing);
+  KeepOr(current.uncheckMenuItem, a.uncheckMenuItem, NothingFor);
+  KeepOr(current.setMainCaption, a.setMainCaption, NoCaption);
+  KeepOr(current.openWebPage, a.openWebPage, NoPage);
+  KeepOr(current.rebuildThemeBrushes, a.rebuildThemeBrushes, Nothing);
+  KeepOr(current.readTimeZone, a.readTimeZone, NoTimeZone);
 }
