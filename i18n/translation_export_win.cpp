@@ -1,6 +1,5 @@
 #include <windows.h>
 // after windows.h
-#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "i18n/translation_files_win.h"
 #include "i18n/translation_template.h"
 #include "i18n/win32_file_win.h"
+#include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
 
 std::u16string TranslationTemplatePath() {
@@ -34,5 +34,5 @@ void ExportTranslationTemplate() {
   if (path.empty()) return;
   // A failed write goes unreported: the editor opened next shows what is there.
   WriteTranslationTemplate(path);
-  ShellExecuteW(nullptr, L"open", Wide(path), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellOpen(path);
 }

@@ -1,7 +1,6 @@
 #include "shell/commands_win.h"
 
-#include <shellapi.h>
-
+#include "platform/shell_open.h"
 #include "shell/commands.h"
 #include "shell/shell_window_actions.h"
 #include "themes/theme_brushes_win.h"
@@ -22,9 +21,7 @@ void SetCaption(const char16_t* text) {
   if (text) SetWindowTextW(mainWindow, reinterpret_cast<const wchar_t*>(text));
 }
 
-void OpenWebPage(const std::u16string& address) {
-  ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(address.c_str()), nullptr, nullptr, SW_SHOWNORMAL);
-}
+void OpenWebPage(const std::u16string& address) { ShellOpen(address); }
 
 TimeZoneReading ReadTimeZone() {
   TIME_ZONE_INFORMATION zone = {};

@@ -16,6 +16,7 @@
 #include "leaderboard/leaderboard_ui_win.h"
 #include "leaderboard/name_entry.h"
 #include "platform/win32/gdiplus_canvas_win.h"
+#include "platform/win32/shell_open_win.h"
 #include "platform/win32/wide_text_win.h"
 #include "settings/settings_store.h"
 #include "shell/command_hooks.h"
@@ -87,6 +88,7 @@ void RebuildMenuBar() {
 void InstallProgramHooks() {
   InstallTableHooks({DrawCardPicture, PlayCardSound, InitCardGraphics});
   SetCardSoundPlayer(PlayCardSoundResource);
+  InstallSystemShellOpener();
   ShellHooks shell;
   shell.updateStatusText = UpdateStatusText;
   shell.setUndoEnabled = SetUndoEnabled;

@@ -1,0 +1,18 @@
+#include "platform/win32/shell_open_win.h"
+
+#include <shellapi.h>
+#include <windows.h>
+
+#include "platform/shell_open.h"
+#include "platform/win32/wide_text_win.h"
+
+namespace {
+
+void OpenWithShell(const std::u16string& target, const std::u16string& parameters) {
+  ShellExecuteW(nullptr, L"open", Wide(target), parameters.empty() ? nullptr : Wide(parameters), nullptr,
+                SW_SHOWNORMAL);
+}
+
+}  // namespace
+
+void InstallSystemShellOpener() { InstallShellOpener({OpenWithShell}); }

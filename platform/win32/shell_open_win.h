@@ -1,0 +1,4 @@
+#pragma once
+
+// Installs ShellExecuteW ("open") as the program's shell opener.
+void InstallSystemShellOpener();
