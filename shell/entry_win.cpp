@@ -8,6 +8,9 @@
 #include "game/options.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
+#include "installer/installer_args.h"
+#include "installer/installer_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "platform/win32/window_system_win.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win.h"
@@ -69,7 +72,8 @@ int RunMessageLoop(HACCEL accelerators) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+  const std::u16string arguments = FromWide(commandLine);
   appInstance = instance;
   CoInitialize(nullptr);
   InstallWin32WindowSystem();
@@ -78,6 +82,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   BecomeDpiAware();
   LoadLanguageArchive();
   SelectLanguageFromSystem();
+  {
+    ModalUiScope modal;
+    if (RunInstallerModes(arguments)) return 0;
+  }
   SettleSettingsAndLanguage();
   LoadSettings();
   LoadInitialTexts(instance);
@@ -98,6 +106,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   UpdateStatusText();
   RestoreWindowPlacement(window);
   if (!IsWindowVisible(window)) ShowMainWindowFirstTime(window);
+  // Started with Windows: the game waits in the task bar until the player wants it.
+  if (IsStartupLaunch(arguments)) ShowWindow(window, SW_SHOWMINNOACTIVE);
   UpdateWindow(window);
   const int exitCode = RunMessageLoop(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(103)));
   SaveSettings();

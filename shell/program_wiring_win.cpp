@@ -12,6 +12,7 @@
 #include "i18n/language_hooks.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
+#include "installer/installer_win.h"
 #include "leaderboard/leaderboard_tables.h"
 #include "leaderboard/leaderboard_ui_win.h"
 #include "leaderboard/name_entry.h"
@@ -53,6 +54,10 @@ void ChooseCardBack() {
     TheTable().SetBackImage(back + 52);
     TheTable().Repaint();
   }
+}
+
+void Uninstall() {
+  if (UninstallFromMenu() && mainWindow) DestroyWindow(mainWindow);
 }
 
 void RunOptions() { ShowOptionsDialog(mainWindow); }
@@ -105,6 +110,7 @@ void InstallProgramHooks() {
   commands.languageCommand = LanguageCommand;
   commands.autoMove = AutoMove;
   commands.resetLeaderboards = ResetLeaderboards;
+  commands.uninstall = Uninstall;
   commands.layOutMainWindow = LayOutMainWindow;
   commands.readIniInt = ReadProgramKey;
   commands.writeIniInt = WriteProgramKey;

@@ -1,0 +1,11 @@
+// The installer's entry points: start-up hands it the command line, and the
+// Game menu's Uninstall command runs UninstallFromMenu.
+#pragma once
+
+#include <string>
+
+// True when the file name or the command line asked for an installation, a
+// portable installation or an uninstallation and it ran: the program then ends.
+bool RunInstallerModes(const std::u16string& commandLine);
+// True when the game should quit because an uninstallation was started.
+bool UninstallFromMenu();

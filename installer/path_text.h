@@ -1,0 +1,19 @@
+// Small text rules for the Windows paths the installer builds and checks.
+#pragma once
+
+#include <string>
+
+// ASCII letters lowered; Windows compares file names without regard to case.
+std::u16string LowerAscii(std::u16string text);
+// "C:\x\y.exe" -> "C:\x"; empty without a backslash.
+std::u16string FolderOf(const std::u16string& path);
+// "C:\x\y.exe" -> "y.exe".
+std::u16string FileNameOf(const std::u16string& path);
+// folder + "\" + name, with exactly one backslash between them.
+std::u16string JoinPath(const std::u16string& folder, const std::u16string& name);
+bool EndsWithNoCase(const std::u16string& text, const std::u16string& end);
+// A drive path ("C:\...") or a network path ("\\server\share\..."), without
+// "." or ".." steps, doubled backslashes after the start or control characters.
+bool IsAbsoluteCleanPath(const std::u16string& path);
+// The same folder, compared without regard to case or a trailing backslash.
+bool SameFolder(const std::u16string& a, const std::u16string& b);

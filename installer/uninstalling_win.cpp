@@ -1,0 +1,136 @@
+#include <windows.h>
+
+#include "i18n/text_lookup.h"
+#include "installer/dialog_texts.h"
+#include "installer/install_dialog_win.h"
+#include "installer/install_record.h"
+#include "installer/installer_args.h"
+#include "installer/installer_registry.h"
+#include "installer/installer_system_win.h"
+#include "installer/installer_win.h"
+#include "installer/path_text.h"
+#include "installer/uninstall_checks.h"
+#include "platform/shell_open.h"
+#include "platform/win32/wide_text_win.h"
+#include "shell/site_root.h"
+
+namespace {
+
+constexpr DWORD kPageOpenPauseMs = 100;
+
+std::u16string UninstallPageAddress() { return FreewarePageAddress() + u"/Uninstall"; }
+
+std::u16string InternetShortcutPath() {
+  return JoinPath(TempFolderPath(), std::u16string(kInstallerProduct) + u"_uninstall_page.url");
+}
+
+bool WriteTextFile(const std::u16string& path, const std::string& text) {
+  HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                  written == text.size();
+  CloseHandle(file);
+  return ok;
+}
+
+std::string Ascii(const std::u16string& text) {
+  std::string bytes;
+  for (char16_t c : text) bytes += c < 0x80 ? static_cast<char>(c) : '?';
+  return bytes;
+}
+
+// An elevated process hands the page to the user's own shell through an
+// Internet shortcut, so the browser does not run with the elevated rights.
+// Returns the shortcut file to delete afterwards (empty when none was made).
+std::u16string OpenUninstallPage(bool elevated) {
+  const std::u16string address = UninstallPageAddress();
+  if (!elevated) {
+    ShellOpen(address);
+    return {};
+  }
+  const std::u16string shortcut = InternetShortcutPath();
+  if (!WriteTextFile(shortcut, "[InternetShortcut]\r\nURL=" + Ascii(address) + "\r\n")) return {};
+  ShellOpen(u"explorer.exe", u"\"" + shortcut + u"\"");
+  return shortcut;
+}
+
+// Deletes a registry value or entry only when it still names this installation.
+void RemoveRegistration(HKEY root, const std::u16string& exe) {
+  const std::u16string runValue = ReadRegistryString(root, kRunKey, kInstallerProduct);
+  if (LowerAscii(runValue) == LowerAscii(StartupCommand(exe))) DeleteRegistryValue(root, kRunKey, kInstallerProduct);
+  const std::u16string entry = UninstallEntryKey(kInstallerProduct);
+  const std::u16string program = ProgramOfCommand(ReadRegistryString(root, entry, u"UninstallString"));
+  if (!program.empty() && LowerAscii(program) == LowerAscii(exe)) DeleteRegistryKey(root, entry);
+}
+
+// Without a folder: the program copies itself to the temporary folder and the
+// copy, which holds no file of the installation open, does the work.
+void HandOverToTemporaryCopy() {
+  const std::u16string self = RunningExePath();
+  const std::u16string folder = FolderOf(self);
+  const std::u16string record = RecordPath(folder, kInstallerProduct);
+  const bool adminRecord = IsExistingFile(record) && ReadInstallRecord(record).adminInstall;
+  const std::u16string name = std::u16string(kInstallerProduct) +
+                              (adminRecord || HasAdminRights() ? u"_Uninstall.exe" : u"_away_with_it.exe");
+  const std::u16string copy = JoinPath(TempFolderPath(), name);
+  if (LowerAscii(copy) == LowerAscii(self) || !CopyFileW(Wide(self), Wide(copy), FALSE)) {
+    InstallerMessage(nullptr, TextOf(100215) + u"\n" + copy, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  StartProgram(copy, u"-?uninstall -?UNPATH:" + EncodeUninstallPath(folder), adminRecord);
+}
+
+}  // namespace
+
+bool RunUninstallation(HWND dialog, const std::u16string& folder) {
+  const std::u16string exe = InstalledExePath(folder, kInstallerProduct);
+  if (!IsUninstallFolder(folder, kInstallerProduct, IsExistingFile)) {
+    InstallerMessage(dialog, TextOf(100222) + u": " + exe, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  if (!CanOpenForWriting(exe)) {
+    InstallerMessage(dialog, CloseProgramMessage(TextOf(100222), exe, TextOf(100221)), MB_OK | MB_ICONWARNING);
+    AskOtherCopiesToClose();
+    return false;
+  }
+  const InstallRecord record = ReadInstallRecord(RecordPath(folder, kInstallerProduct));
+  for (const std::u16string& file : FilesToRemove(folder, kInstallerProduct, record)) DeleteFileW(Wide(file));
+  RemoveDirectoryW(Wide(folder));  // stays when the user keeps files of their own in it
+  RemoveRegistration(record.forAllInstall ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, exe);
+
+  std::vector<std::u16string> leftOver;
+  const std::u16string pageShortcut = OpenUninstallPage(HasAdminRights());
+  if (!pageShortcut.empty()) leftOver.push_back(pageShortcut);
+  StartSelfDestruct(RunningExePath(), leftOver);
+  return true;
+}
+
+void RunUninstallMode(const InstallerModes& modes) {
+  if (modes.uninstallPath.empty())
+    HandOverToTemporaryCopy();
+  else
+    ShowUninstallDialog(modes.uninstallPath);
+}
+
+bool UninstallFromMenu() {
+  const std::u16string self = RunningExePath();
+  if (IsExistingFile(RecordPath(FolderOf(self), kInstallerProduct))) {
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+      const std::u16string program =
+          ProgramOfCommand(ReadRegistryString(root, UninstallEntryKey(kInstallerProduct), u"UninstallString"));
+      if (program.empty()) continue;
+      // The entry is the installation's own: it starts this program's installed copy only.
+      if (!IsAbsoluteCleanPath(program) || !EndsWithNoCase(program, std::u16string(kInstallerProduct) + u".exe"))
+        continue;
+      return StartProgram(program, u"-?uninstall", root == HKEY_LOCAL_MACHINE);
+    }
+  }
+  const int answer = InstallerMessageWithCaption(TextOf(15002), TextOf(15001),
+                                                 MB_YESNOCANCEL | MB_ICONQUESTION | MB_TOPMOST);
+  if (answer != IDYES) return false;
+  StartSelfDestruct(self, {});
+  ShellOpen(UninstallPageAddress());
+  Sleep(kPageOpenPauseMs);
+  return true;
+}
