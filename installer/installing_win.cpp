@@ -8,6 +8,7 @@
 #include "installer/installer_registry.h"
 #include "installer/installer_system_win.h"
 #include "installer/path_text.h"
+#include "installer/uninstall_checks.h"
 #include "platform/win32/wide_text_win.h"
 #include "settings/decimal_text.h"
 #include "settings/profile_functions.h"
@@ -113,10 +114,13 @@ bool RunInstallation(HWND dialog, const InstallChoice& choice, bool silent) {
   record.language = choice.language;
   record.installTime = LocalTimeText();
 
+  const std::u16string recordPath = RecordPath(folder, kInstallerProduct);
+  if (IsExistingFile(recordPath)) KeepEarlierShortcuts(record, ReadInstallRecord(recordPath), IsExistingFile);
+
   HKEY root = forAll ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
   if (!choice.portable) WriteUninstallEntry(root, exe);
-  if (!WriteInstallRecord(RecordPath(folder, kInstallerProduct), record)) {
-    InstallerMessage(dialog, Message(100216, RecordPath(folder, kInstallerProduct)), MB_OK | MB_ICONWARNING);
+  if (!WriteInstallRecord(recordPath, record)) {
+    InstallerMessage(dialog, Message(100216, recordPath), MB_OK | MB_ICONWARNING);
     return false;
   }
   if (choice.startWithWindows && !choice.portable)

@@ -25,3 +25,15 @@ std::vector<std::u16string> FilesToRemove(const std::u16string& folder, const st
   files.push_back(RecordPath(folder, productName));
   return files;
 }
+
+void KeepEarlierShortcuts(InstallRecord& fresh, const InstallRecord& earlier,
+                          bool (*isFile)(const std::u16string& path)) {
+  if (!SameFolder(fresh.installDir, earlier.installDir)) return;
+  const std::pair<std::u16string*, const std::u16string*> pairs[] = {
+      {&fresh.desktopShortcut, &earlier.desktopShortcut},
+      {&fresh.startShortcut, &earlier.startShortcut},
+      {&fresh.uninstallShortcut, &earlier.uninstallShortcut},
+  };
+  for (const auto& [now, before] : pairs)
+    if (*now == kNoShortcut && IsRemovableShortcut(*before) && isFile(*before)) *now = *before;
+}

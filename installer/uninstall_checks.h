@@ -21,3 +21,9 @@ bool IsRemovableShortcut(const std::u16string& path);
 // shortcut list is not trusted.
 std::vector<std::u16string> FilesToRemove(const std::u16string& folder, const std::u16string& productName,
                                           const InstallRecord& record);
+
+// A new installation over an earlier one in the same folder: shortcuts the
+// earlier one made and this one did not make again stay in the record while
+// they exist, so the uninstaller still removes them.
+void KeepEarlierShortcuts(InstallRecord& fresh, const InstallRecord& earlier,
+                          bool (*isFile)(const std::u16string& path));

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr DWORD kPageOpenPauseMs = 100;
+constexpr int kHandOverWaits = 30;
+constexpr DWORD kHandOverWaitMs = 100;
 
 std::u16string UninstallPageAddress() { return FreewarePageAddress() + u"/Uninstall"; }
 
@@ -64,6 +66,15 @@ void RemoveRegistration(HKEY root, const std::u16string& exe) {
   if (!program.empty() && LowerAscii(program) == LowerAscii(exe)) DeleteRegistryKey(root, entry);
 }
 
+// The installed program that started this copy may still be on its way out.
+bool BecomesWritable(const std::u16string& exe) {
+  for (int i = 0; i < kHandOverWaits; ++i) {
+    Sleep(kHandOverWaitMs);
+    if (CanOpenForWriting(exe)) return true;
+  }
+  return false;
+}
+
 // Without a folder: the program copies itself to the temporary folder and the
 // copy, which holds no file of the installation open, does the work.
 void HandOverToTemporaryCopy() {
@@ -89,7 +100,7 @@ bool RunUninstallation(HWND dialog, const std::u16string& folder) {
     InstallerMessage(dialog, TextOf(100222) + u": " + exe, MB_OK | MB_ICONWARNING);
     return false;
   }
-  if (!CanOpenForWriting(exe)) {
+  if (!CanOpenForWriting(exe) && !BecomesWritable(exe)) {
     InstallerMessage(dialog, CloseProgramMessage(TextOf(100222), exe, TextOf(100221)), MB_OK | MB_ICONWARNING);
     AskOtherCopiesToClose();
     return false;

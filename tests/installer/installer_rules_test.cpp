@@ -107,6 +107,27 @@ TEST(UninstallChecks, OnlyTheInstallationsFilesAndItsOwnShortcutsAreRemoved) {
   EXPECT_TRUE(IsRemovableShortcut(u"C:\\Users\\ada\\Desktop\\Quenlore.LNK"));
 }
 
+TEST(UninstallChecks, AReinstallKeepsTheEarlierShortcutsThatStillExist) {
+  MemoryProfile& files = InstallMemoryProfile();
+  profile = &files;
+  InstallRecord earlier;
+  earlier.installDir = u"C:\\Q";
+  earlier.desktopShortcut = u"C:\\D\\Quenlore.lnk";
+  earlier.startShortcut = u"C:\\S\\Quenlore.lnk";  // deleted by the user since
+  Profile().writeString(earlier.desktopShortcut, u"x", u"x", u"x");
+  InstallRecord fresh;
+  fresh.installDir = u"c:\\q\\";
+  fresh.uninstallShortcut = u"C:\\Q\\Quenlore_Uninstall.lnk";
+  InstallRecord elsewhere = fresh;
+  elsewhere.installDir = u"C:\\Other";
+  KeepEarlierShortcuts(fresh, earlier, InProfile);
+  EXPECT_EQ(fresh.desktopShortcut, earlier.desktopShortcut);
+  EXPECT_EQ(fresh.startShortcut, u"-");
+  EXPECT_EQ(fresh.uninstallShortcut, u"C:\\Q\\Quenlore_Uninstall.lnk");
+  KeepEarlierShortcuts(elsewhere, earlier, InProfile);
+  EXPECT_EQ(elsewhere.desktopShortcut, u"-");
+}
+
 TEST(InstallRecord, WritesEveryKeyAndReadsThemBack) {
   MemoryProfile& files = InstallMemoryProfile();
   InstallRecord record;
