@@ -157,10 +157,16 @@ odd=$drive_c/'Games 100% & more'/Quenlore
 wine "$work/Quenlore_setup.exe" >"$out/setup3.log" 2>&1 </dev/null &
 setup=$!
 probe set "Micro Install" 60 1018 "$odd_win" >/dev/null || fail "could not choose the odd folder"
+# Picking German (the archive's first language) re-labels the dialog at once.
+probe pick "Micro Install" 10 1027 0 >/dev/null || fail "could not pick a language"
+labels=$(probe texts "Micro Install" 10 1 1204 2)
+[ "$labels" = "$(printf 'Micro Install  - Quenlore\n1=Installieren\n1204=Ordner\n2=Abbrechen')" ] ||
+  fail "the dialog was not re-labelled: $labels"
 probe click "Micro Install" 10 press 1 >/dev/null || fail "could not press Install"
 wait "$setup" || fail "the installer failed for the odd folder"
 game_started_then_stop
 [ -f "$odd/Quenlore.exe" ] && [ -f "$odd/Quenlore_Uninstall.ini" ] || fail "nothing installed in the odd folder"
+[ "$(record_key "$odd/Quenlore_Uninstall.ini" lng)" = 0 ] || fail "the chosen language was not recorded"
 [ "$(reg_value "$uninstall_key" UninstallString)" = "\"$odd_win\\Quenlore.exe\" -?uninstall" ] ||
   fail "the odd folder's uninstall entry is wrong"
 desktop_link=$(winepath -u "$(record_key "$odd/Quenlore_Uninstall.ini" desktop_shortcut)")

@@ -3,6 +3,7 @@
 //   click TITLE SECONDS ID...        clicks those controls of it (a last "press ID" posts instead)
 //   texts TITLE SECONDS ID...        prints the caption and those controls' texts
 //   set   TITLE SECONDS ID TEXT      sets a control's text
+//   pick  TITLE SECONDS ID INDEX     selects a list entry as a user's choice would
 //   link  PATH                       prints a shortcut's target, arguments and working folder
 //   record FILE ARGS...              appends the arguments as one line (a stand-in browser)
 #include <windows.h>
@@ -104,6 +105,13 @@ int wmain(int count, wchar_t** args) {
     return 1;
   }
   if (verb == L"wait") return 0;
+  if (verb == L"pick") {
+    if (count < 6) return 64;
+    HWND list = GetDlgItem(window, _wtoi(args[4]));
+    if (!list || SendMessageW(list, CB_SETCURSEL, _wtoi(args[5]), 0) == CB_ERR) return 1;
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(_wtoi(args[4]), CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    return 0;
+  }
   if (verb == L"set") {
     if (count < 6) return 64;
     return SetDlgItemTextW(window, _wtoi(args[4]), args[5]) ? 0 : 1;
