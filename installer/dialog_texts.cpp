@@ -1,5 +1,7 @@
 #include "installer/dialog_texts.h"
 
+#include "platform/path_text.h"
+
 std::vector<LanguageListEntry> LanguageListEntries(const LanguageArchive& archive) {
   std::vector<LanguageListEntry> entries;
   for (int32_t slot = 0; slot < archive.slotCount && slot < kMaxLanguageSlots; ++slot) {
@@ -7,14 +9,7 @@ std::vector<LanguageListEntry> LanguageListEntries(const LanguageArchive& archiv
     if (!name) continue;
     const std::u16string text(name);
     if (text.size() <= 1) continue;
-    std::u16string caption;
-    for (char16_t c : text) {
-      if (c == u'\t')
-        caption += u" <===> ";
-      else
-        caption += c;
-    }
-    entries.push_back({slot, caption});
+    entries.push_back({slot, ReplaceAll(text, u"\t", u" <===> ")});
   }
   return entries;
 }

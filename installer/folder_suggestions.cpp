@@ -1,6 +1,6 @@
 #include "installer/folder_suggestions.h"
 
-#include "installer/path_text.h"
+#include "platform/path_text.h"
 
 namespace {
 

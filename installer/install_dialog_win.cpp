@@ -9,7 +9,7 @@
 #include "installer/folder_suggestions.h"
 #include "installer/installer_ids.h"
 #include "installer/installer_system_win.h"
-#include "installer/path_text.h"
+#include "platform/path_text.h"
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
 #include "shell/shell_state.h"
@@ -22,15 +22,17 @@ struct Label {
   TextId text;
 };
 constexpr Label kInstallLabels[] = {
-    {IDC_LANGUAGE_LABEL, 100200},  {IDC_FOLDER_LABEL, 100208}, {IDC_CHANGE_FOLDER, 100210},
-    {IDC_DESKTOP_SHORTCUT, 100204}, {IDC_START_SHORTCUT, 100205}, {IDC_START_WITH_WINDOWS, 100207},
-    {IDC_PORTABLE, 100211},        {IDC_FOR_ALL, 100206},       {IDC_AS_ADMIN, 100220},
-    {IDC_LICENCE, 100212},         {IDC_INSTALL_GROUP, 100201}, {IDOK, 100201},
+    {IDC_LANGUAGE_LABEL, 100200}, {IDC_FOLDER_LABEL, 100208},
+    {IDC_CHANGE_FOLDER, 100210},  {IDC_DESKTOP_SHORTCUT, 100204},
+    {IDC_START_SHORTCUT, 100205}, {IDC_START_WITH_WINDOWS, 100207},
+    {IDC_PORTABLE, 100211},       {IDC_FOR_ALL, 100206},
+    {IDC_AS_ADMIN, 100220},       {IDC_LICENCE, 100212},
+    {IDC_INSTALL_GROUP, 100201},  {IDOK, 100201},
     {IDCANCEL, 100209},
 };
 constexpr Label kUninstallLabels[] = {
-    {IDC_LANGUAGE_LABEL, 100200}, {IDC_FOLDER_LABEL, 100208}, {IDC_INSTALL_GROUP, 100202},
-    {IDOK, 100202},               {IDCANCEL, 100209},
+    {IDC_LANGUAGE_LABEL, 100200}, {IDC_FOLDER_LABEL, 100208}, {IDC_INSTALL_GROUP, 100202}, {IDOK, 100202},
+    {IDCANCEL, 100209},
 };
 
 struct DialogContext {

@@ -1,6 +1,6 @@
 #include "installer/install_record.h"
 
-#include "installer/path_text.h"
+#include "platform/path_text.h"
 #include "settings/decimal_text.h"
 #include "settings/profile_functions.h"
 

@@ -1,6 +1,6 @@
 #include "installer/installer_args.h"
 
-#include "installer/path_text.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -37,29 +37,9 @@ std::vector<std::u16string> SplitCommandLine(const std::u16string& line) {
   return arguments;
 }
 
-std::u16string EncodeUninstallPath(const std::u16string& folder) {
-  std::u16string encoded;
-  for (char16_t c : folder) {
-    if (c == u' ')
-      encoded += u"%20";
-    else
-      encoded += c;
-  }
-  return encoded;
-}
+std::u16string EncodeUninstallPath(const std::u16string& folder) { return ReplaceAll(folder, u" ", u"%20"); }
 
-std::u16string DecodeUninstallPath(const std::u16string& value) {
-  std::u16string decoded;
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value.compare(i, 3, u"%20") == 0) {
-      decoded += u' ';
-      i += 2;
-    } else {
-      decoded += value[i];
-    }
-  }
-  return decoded;
-}
+std::u16string DecodeUninstallPath(const std::u16string& value) { return ReplaceAll(value, u"%20", u" "); }
 
 InstallerModes ParseInstallerModes(const std::u16string& fileName, const std::u16string& commandLine) {
   InstallerModes modes;

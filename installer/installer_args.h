@@ -10,7 +10,7 @@ struct InstallerModes {
   bool portable = false;  // a portable installation
   bool uninstall = false;
   bool silent = false;
-  bool forAll = false;         // for all users of the computer
+  bool forAll = false;           // for all users of the computer
   std::u16string uninstallPath;  // the folder to remove, blanks restored
 };
 

@@ -4,7 +4,7 @@
 #include "installer/installer_args.h"
 #include "installer/installer_system_win.h"
 #include "installer/installer_win.h"
-#include "installer/path_text.h"
+#include "platform/path_text.h"
 #include "settings/settings_store_win.h"
 
 namespace {
@@ -17,8 +17,8 @@ void SwitchOffFileRedirection() {
   using IsWow64Fn = BOOL(WINAPI*)(HANDLE, PBOOL);
   using DisableFn = BOOL(WINAPI*)(PVOID*);
   auto isWow64 = reinterpret_cast<IsWow64Fn>(reinterpret_cast<void*>(GetProcAddress(kernel, "IsWow64Process")));
-  auto disable = reinterpret_cast<DisableFn>(
-      reinterpret_cast<void*>(GetProcAddress(kernel, "Wow64DisableWow64FsRedirection")));
+  auto disable =
+      reinterpret_cast<DisableFn>(reinterpret_cast<void*>(GetProcAddress(kernel, "Wow64DisableWow64FsRedirection")));
   BOOL wow64 = FALSE;
   if (!isWow64 || !disable || !isWow64(GetCurrentProcess(), &wow64) || !wow64) return;
   PVOID previous = nullptr;

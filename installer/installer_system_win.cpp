@@ -5,8 +5,8 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
-#include "installer/path_text.h"
 #include "installer/selfdestruct_batch.h"
+#include "platform/path_text.h"
 #include "platform/win32/wide_text_win.h"
 #include "shell/shell_state.h"
 
@@ -49,30 +49,19 @@ BOOL CALLBACK SendCloseRequest(HWND window, LPARAM message) {
 // The batch processor reads its script in the console's code page; a path that
 // page cannot hold makes the script switch to UTF-8 first.
 std::string EncodeBatch(const std::u16string& text, UINT codePage) {
-  const int length = WideCharToMultiByte(codePage, 0, Wide(text), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+  const int length =
+      WideCharToMultiByte(codePage, 0, Wide(text), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<size_t>(length > 0 ? length : 0), '\0');
   if (length > 0)
-    WideCharToMultiByte(codePage, 0, Wide(text), static_cast<int>(text.size()), bytes.data(), length, nullptr,
-                        nullptr);
+    WideCharToMultiByte(codePage, 0, Wide(text), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
   return bytes;
 }
 
 bool FitsCodePage(const std::u16string& text, UINT codePage) {
   BOOL usedDefault = FALSE;
-  WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, Wide(text), static_cast<int>(text.size()), nullptr, 0,
-                      nullptr, &usedDefault);
+  WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, Wide(text), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                      &usedDefault);
   return !usedDefault;
-}
-
-bool WriteWholeFile(const std::u16string& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                  written == bytes.size();
-  CloseHandle(file);
-  return ok;
 }
 
 }  // namespace
@@ -108,6 +97,16 @@ std::vector<Drive> SystemDrives() {
   return drives;
 }
 
+bool WriteWholeFile(const std::u16string& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok =
+      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+  CloseHandle(file);
+  return ok;
+}
+
 bool IsExistingFile(const std::u16string& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path));
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -132,8 +131,8 @@ bool CreateFolderPath(const std::u16string& folder) {
 bool HasAdminRights() {
   static const bool admin = [] {
     RegistryKey key;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L"MC-Admin-Test", 0, nullptr, 0, KEY_WRITE, nullptr, &key.handle,
-                        nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L"MC-Admin-Test", 0, nullptr, 0, KEY_WRITE, nullptr, &key.handle, nullptr) !=
+        ERROR_SUCCESS)
       return false;
     RegCloseKey(key.handle);
     key.handle = nullptr;
@@ -145,8 +144,7 @@ bool HasAdminRights() {
 bool WriteRegistryString(HKEY root, const std::u16string& key, const std::u16string& name,
                          const std::u16string& value) {
   RegistryKey opened;
-  if (RegCreateKeyExW(root, Wide(key), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened.handle, nullptr) !=
-      ERROR_SUCCESS)
+  if (RegCreateKeyExW(root, Wide(key), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened.handle, nullptr) != ERROR_SUCCESS)
     return false;
   const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
   return RegSetValueExW(opened.handle, Wide(name), 0, REG_SZ, reinterpret_cast<const BYTE*>(Wide(value)), bytes) ==
@@ -155,8 +153,7 @@ bool WriteRegistryString(HKEY root, const std::u16string& key, const std::u16str
 
 bool WriteRegistryNumber(HKEY root, const std::u16string& key, const std::u16string& name, DWORD value) {
   RegistryKey opened;
-  if (RegCreateKeyExW(root, Wide(key), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened.handle, nullptr) !=
-      ERROR_SUCCESS)
+  if (RegCreateKeyExW(root, Wide(key), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened.handle, nullptr) != ERROR_SUCCESS)
     return false;
   return RegSetValueExW(opened.handle, Wide(name), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                         sizeof(value)) == ERROR_SUCCESS;
@@ -167,8 +164,8 @@ std::u16string ReadRegistryString(HKEY root, const std::u16string& key, const st
   if (RegOpenKeyExW(root, Wide(key), 0, KEY_QUERY_VALUE, &opened.handle) != ERROR_SUCCESS) return {};
   DWORD type = 0;
   DWORD bytes = 0;
-  if (RegQueryValueExW(opened.handle, Wide(name), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS ||
-      type != REG_SZ || bytes == 0 || bytes > kPathChars * sizeof(wchar_t))
+  if (RegQueryValueExW(opened.handle, Wide(name), nullptr, &type, nullptr, &bytes) != ERROR_SUCCESS || type != REG_SZ ||
+      bytes == 0 || bytes > kPathChars * sizeof(wchar_t))
     return {};
   std::vector<wchar_t> buffer(bytes / sizeof(wchar_t) + 1, L'\0');
   if (RegQueryValueExW(opened.handle, Wide(name), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &bytes) !=

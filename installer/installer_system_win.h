@@ -12,10 +12,12 @@
 constexpr char16_t kInstallerProduct[] = u"Quenlore";
 
 std::u16string RunningExePath();
-std::u16string TempFolderPath();               // without a trailing backslash
+std::u16string TempFolderPath();              // without a trailing backslash
 std::u16string SpecialFolderPath(int csidl);  // empty when the system has none
 std::vector<Drive> SystemDrives();
 
+// Replaces the file's content with bytes.
+bool WriteWholeFile(const std::u16string& path, const std::string& bytes);
 bool IsExistingFile(const std::u16string& path);
 // An existing file that this process may replace (not held open by a running program).
 bool CanOpenForWriting(const std::u16string& path);

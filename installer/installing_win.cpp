@@ -7,8 +7,8 @@
 #include "installer/installer_args.h"
 #include "installer/installer_registry.h"
 #include "installer/installer_system_win.h"
-#include "installer/path_text.h"
 #include "installer/uninstall_checks.h"
+#include "platform/path_text.h"
 #include "platform/win32/wide_text_win.h"
 #include "settings/decimal_text.h"
 #include "settings/profile_functions.h"
@@ -101,11 +101,11 @@ bool RunInstallation(HWND dialog, const InstallChoice& choice, bool silent) {
   const bool forAll = choice.forAll && admin;  // the shared folders and keys need the rights
   InstallRecord record;
   record.installDir = folder;
-  record.desktopShortcut = MakeShortcut(choice.desktopShortcut,
-                                        forAll ? CSIDL_COMMON_DESKTOPDIRECTORY : CSIDL_DESKTOPDIRECTORY,
-                                        kInstallerProduct, exe, u"");
-  record.startShortcut = MakeShortcut(choice.startShortcut, forAll ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS,
-                                      kInstallerProduct, exe, u"");
+  record.desktopShortcut =
+      MakeShortcut(choice.desktopShortcut, forAll ? CSIDL_COMMON_DESKTOPDIRECTORY : CSIDL_DESKTOPDIRECTORY,
+                   kInstallerProduct, exe, u"");
+  record.startShortcut =
+      MakeShortcut(choice.startShortcut, forAll ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS, kInstallerProduct, exe, u"");
   const std::u16string uninstallLink = JoinPath(folder, std::u16string(kInstallerProduct) + u"_Uninstall.lnk");
   if (CreateShortcutFile(uninstallLink, exe, u"-?uninstall", folder)) record.uninstallShortcut = uninstallLink;
   record.adminInstall = admin;

@@ -8,8 +8,8 @@
 #include "installer/installer_registry.h"
 #include "installer/installer_system_win.h"
 #include "installer/installer_win.h"
-#include "installer/path_text.h"
 #include "installer/uninstall_checks.h"
+#include "platform/path_text.h"
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
 #include "shell/site_root.h"
@@ -24,16 +24,6 @@ std::u16string UninstallPageAddress() { return FreewarePageAddress() + u"/Uninst
 
 std::u16string InternetShortcutPath() {
   return JoinPath(TempFolderPath(), std::u16string(kInstallerProduct) + u"_uninstall_page.url");
-}
-
-bool WriteTextFile(const std::u16string& path, const std::string& text) {
-  HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  const bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-                  written == text.size();
-  CloseHandle(file);
-  return ok;
 }
 
 std::string Ascii(const std::u16string& text) {
@@ -52,7 +42,7 @@ std::u16string OpenUninstallPage(bool elevated) {
     return {};
   }
   const std::u16string shortcut = InternetShortcutPath();
-  if (!WriteTextFile(shortcut, "[InternetShortcut]\r\nURL=" + Ascii(address) + "\r\n")) return {};
+  if (!WriteWholeFile(shortcut, "[InternetShortcut]\r\nURL=" + Ascii(address) + "\r\n")) return {};
   ShellOpen(u"explorer.exe", u"\"" + shortcut + u"\"");
   return shortcut;
 }
@@ -82,8 +72,8 @@ void HandOverToTemporaryCopy() {
   const std::u16string folder = FolderOf(self);
   const std::u16string record = RecordPath(folder, kInstallerProduct);
   const bool adminRecord = IsExistingFile(record) && ReadInstallRecord(record).adminInstall;
-  const std::u16string name = std::u16string(kInstallerProduct) +
-                              (adminRecord || HasAdminRights() ? u"_Uninstall.exe" : u"_away_with_it.exe");
+  const std::u16string name =
+      std::u16string(kInstallerProduct) + (adminRecord || HasAdminRights() ? u"_Uninstall.exe" : u"_away_with_it.exe");
   const std::u16string copy = JoinPath(TempFolderPath(), name);
   if (LowerAscii(copy) == LowerAscii(self) || !CopyFileW(Wide(self), Wide(copy), FALSE)) {
     InstallerMessage(nullptr, TextOf(100215) + u"\n" + copy, MB_OK | MB_ICONWARNING);
@@ -137,8 +127,8 @@ bool UninstallFromMenu() {
       return StartProgram(program, u"-?uninstall", root == HKEY_LOCAL_MACHINE);
     }
   }
-  const int answer = InstallerMessageWithCaption(TextOf(15002), TextOf(15001),
-                                                 MB_YESNOCANCEL | MB_ICONQUESTION | MB_TOPMOST);
+  const int answer =
+      InstallerMessageWithCaption(TextOf(15002), TextOf(15001), MB_YESNOCANCEL | MB_ICONQUESTION | MB_TOPMOST);
   if (answer != IDYES) return false;
   StartSelfDestruct(self, {});
   ShellOpen(UninstallPageAddress());

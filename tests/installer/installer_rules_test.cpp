@@ -6,9 +6,9 @@
 #include "installer/folder_suggestions.h"
 #include "installer/install_record.h"
 #include "installer/installer_registry.h"
-#include "installer/path_text.h"
 #include "installer/selfdestruct_batch.h"
 #include "installer/uninstall_checks.h"
+#include "platform/path_text.h"
 #include "settings/profile_functions.h"
 #include "tests/support/memory_profile.h"
 
@@ -20,12 +20,12 @@ TEST(FolderSuggestions, OfferEveryUsableDriveAfterTheUsersFolders) {
   SuggestionFacts facts;
   facts.appDataFolder = u"C:\\Users\\ada\\AppData\\Roaming";
   facts.programFilesFolder = u"C:\\Program Files";
-  facts.drives = {{u'A', DriveKind::kRemovable}, {u'B', DriveKind::kFixed},   {u'C', DriveKind::kFixed},
+  facts.drives = {{u'A', DriveKind::kRemovable}, {u'B', DriveKind::kFixed},     {u'C', DriveKind::kFixed},
                   {u'D', DriveKind::kOther},     {u'E', DriveKind::kRemovable}, {u'N', DriveKind::kNetwork},
                   {u'R', DriveKind::kRamDisk}};
-  const std::vector<std::u16string> drives = {u"C:\\Quenlore", u"C:\\Kestrelin\\Quenlore", u"E:\\Quenlore",
-                                              u"E:\\Kestrelin\\Quenlore", u"N:\\Quenlore", u"N:\\Kestrelin\\Quenlore",
-                                              u"R:\\Quenlore", u"R:\\Kestrelin\\Quenlore"};
+  const std::vector<std::u16string> drives = {
+      u"C:\\Quenlore", u"C:\\Kestrelin\\Quenlore", u"E:\\Quenlore", u"E:\\Kestrelin\\Quenlore",
+      u"N:\\Quenlore", u"N:\\Kestrelin\\Quenlore", u"R:\\Quenlore", u"R:\\Kestrelin\\Quenlore"};
 
   FolderSuggestions user = SuggestFolders(facts, kProduct);
   std::vector<std::u16string> expected = {u"C:\\Users\\ada\\AppData\\Roaming\\Quenlore"};
@@ -48,9 +48,10 @@ TEST(BatchPath, QuotesAndDoublesEveryPercent) {
   EXPECT_EQ(QuotedBatchPath(u"C:\\A B\\x.exe"), u"\"C:\\A B\\x.exe\"");
   EXPECT_EQ(QuotedBatchPath(u"C:\\50% & ^ %PATH%\\x.exe"), u"\"C:\\50%% & ^ %%PATH%%\\x.exe\"");
   // A quote would end the quoted text and let the rest run as a command.
-  for (const char16_t* refused : {u"C:\\a\" & calc & \"\\x.exe", u"x.exe", u"..\\x.exe", u"C:\\a\\..\\x.exe",
-                                  u"C:\\a\r\ncalc\\x.exe", u""})
-    EXPECT_EQ(QuotedBatchPath(refused), u"") << std::string(refused, refused + std::char_traits<char16_t>::length(refused));
+  for (const char16_t* refused :
+       {u"C:\\a\" & calc & \"\\x.exe", u"x.exe", u"..\\x.exe", u"C:\\a\\..\\x.exe", u"C:\\a\r\ncalc\\x.exe", u""})
+    EXPECT_EQ(QuotedBatchPath(refused), u"")
+        << std::string(refused, refused + std::char_traits<char16_t>::length(refused));
 }
 
 TEST(SelfDestructBatch, RepeatsUntilTheProgramIsGoneThenDeletesTheRestAndItself) {
@@ -141,10 +142,14 @@ TEST(InstallRecord, WritesEveryKeyAndReadsThemBack) {
   const std::u16string path = u"C:\\Q\\Quenlore_Uninstall.ini";
   ASSERT_TRUE(WriteInstallRecord(path, record));
   const std::pair<const char16_t*, const char16_t*> keys[] = {
-      {u"install_dir", u"C:\\Q"},       {u"desktop_shortcut", u"C:\\D\\Quenlore.lnk"},
-      {u"start_shortcut", u"-"},         {u"uninstall_shortcut", u"C:\\Q\\Quenlore_Uninstall.lnk"},
-      {u"admin_install", u"1"},          {u"for_all_install", u"0"},
-      {u"portable_install", u"1"},       {u"lng", u"7"},
+      {u"install_dir", u"C:\\Q"},
+      {u"desktop_shortcut", u"C:\\D\\Quenlore.lnk"},
+      {u"start_shortcut", u"-"},
+      {u"uninstall_shortcut", u"C:\\Q\\Quenlore_Uninstall.lnk"},
+      {u"admin_install", u"1"},
+      {u"for_all_install", u"0"},
+      {u"portable_install", u"1"},
+      {u"lng", u"7"},
       {u"Install_Time", u"2026-12-18 22:00:00"},
   };
   for (const auto& [key, value] : keys) {

@@ -1,4 +1,4 @@
-#include "installer/path_text.h"
+#include "platform/path_text.h"
 
 namespace {
 
@@ -30,6 +30,15 @@ std::u16string FileNameOf(const std::u16string& path) {
 std::u16string JoinPath(const std::u16string& folder, const std::u16string& name) {
   if (folder.empty()) return name;
   return folder.back() == u'\\' ? folder + name : folder + u'\\' + name;
+}
+
+std::u16string ReplaceAll(const std::u16string& text, const std::u16string& from, const std::u16string& to) {
+  if (from.empty()) return text;
+  std::u16string result;
+  size_t start = 0;
+  for (size_t at; (at = text.find(from, start)) != std::u16string::npos; start = at + from.size())
+    result.append(text, start, at - start).append(to);
+  return result.append(text, start, std::u16string::npos);
 }
 
 bool EndsWithNoCase(const std::u16string& text, const std::u16string& end) {

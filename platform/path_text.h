@@ -1,4 +1,4 @@
-// Small text rules for the Windows paths the installer builds and checks.
+// Small text rules for Windows paths, portable so that they are tested natively.
 #pragma once
 
 #include <string>
@@ -11,6 +11,8 @@ std::u16string FolderOf(const std::u16string& path);
 std::u16string FileNameOf(const std::u16string& path);
 // folder + "\" + name, with exactly one backslash between them.
 std::u16string JoinPath(const std::u16string& folder, const std::u16string& name);
+// Every from in text replaced by to, left to right.
+std::u16string ReplaceAll(const std::u16string& text, const std::u16string& from, const std::u16string& to);
 bool EndsWithNoCase(const std::u16string& text, const std::u16string& end);
 // A drive path ("C:\...") or a network path ("\\server\share\..."), without
 // "." or ".." steps, doubled backslashes after the start or control characters.
