@@ -123,6 +123,13 @@ done
 wine reg query "$uninstall_key" 2>/dev/null </dev/null | tr -d '\r' >"$out/uninstall_entry.txt" || true
 snapshot | comm -13 "$work/files_before.txt" - >"$out/files_written.txt"
 
+# The Start-with-Windows value's command starts the game minimised.
+wine "$folder/Quenlore.exe" -bg -startup >"$out/startup.log" 2>&1 </dev/null &
+probe iconic "Quenlore 1.05" 60 >/dev/null || fail "started with Windows, the game is not minimised"
+wineserver -k || true
+wineserver -w || true
+wineserver -p
+
 # 2. A second, silent installation replaces the program and keeps the edited settings.
 printf '\r\n[Edited]\r\nByHand=1\r\n' >>"$folder/Quenlore.ini"
 edited=$(md5sum <"$folder/Quenlore.ini")
@@ -130,13 +137,19 @@ wine "$work/Quenlore_setup_silent.exe" >"$out/setup2.log" 2>&1 </dev/null || fai
 game_started_then_stop
 grep -q '^ByHand=1' "$folder/Quenlore.ini" || fail "the second installation replaced the settings file"
 
-# 3. Uninstalling through the installed program leaves the user's own file.
+# 3. Game -> Uninstall in the installed game: it hands over to the uninstall entry's
+#    program and quits; uninstalling leaves the user's own file.
 echo "mine" >"$folder/notes.txt"
-wine "$folder/Quenlore.exe" -?uninstall >"$out/uninstall1.log" 2>&1 </dev/null &
-probe click "Micro Uninstall" 60 press 1 >/dev/null || fail "the uninstall dialog did not open"
+wine "$folder/Quenlore.exe" >"$out/uninstall1.log" 2>&1 </dev/null &
+game=$!
+probe command "Quenlore 1.05" 60 3405 >/dev/null || fail "the installed game did not start"
+probe wait "Micro Uninstall" 60 >/dev/null || fail "the uninstall dialog did not open"
+temp_copy=$user_dir/Temp/Quenlore_away_with_it.exe
+[ -f "$temp_copy" ] || fail "the uninstall dialog is not shown by a copy in the temporary folder"
+probe click "Micro Uninstall" 10 press 1 >/dev/null || fail "could not press Uninstall"
 gone() { [ ! -e "$folder/Quenlore.exe" ] && [ ! -e "$record" ] && [ ! -e "$folder/Quenlore.ini" ]; }
 wait_for 60 gone || fail "the installation's files are still there"
-temp_copy=$user_dir/Temp/Quenlore_away_with_it.exe
+wait "$game" || fail "the game did not quit for the uninstallation"
 wait_for 60 test ! -e "$temp_copy" || fail "the temporary uninstaller did not delete itself"
 wait_for 30 test ! -e "$user_dir/Temp/_selfdestruct.bat" || fail "the batch file did not delete itself"
 [ "$(cat "$folder/notes.txt")" = mine ] || fail "the user's own file went with the installation"

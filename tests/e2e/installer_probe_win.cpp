@@ -4,6 +4,8 @@
 //   texts TITLE SECONDS ID...        prints the caption and those controls' texts
 //   set   TITLE SECONDS ID TEXT      sets a control's text
 //   pick  TITLE SECONDS ID INDEX     selects a list entry as a user's choice would
+//   iconic TITLE SECONDS             succeeds once the window is minimised
+//   command TITLE SECONDS NUMBER     posts a menu command to the window
 //   link  PATH                       prints a shortcut's target, arguments and working folder
 //   record FILE ARGS...              appends the arguments as one line (a stand-in browser)
 #include <windows.h>
@@ -105,6 +107,15 @@ int wmain(int count, wchar_t** args) {
     return 1;
   }
   if (verb == L"wait") return 0;
+  if (verb == L"iconic") {
+    const DWORD deadline = GetTickCount() + static_cast<DWORD>(_wtoi(args[3])) * 1000;
+    while (!IsIconic(window) && static_cast<LONG>(deadline - GetTickCount()) > 0) Sleep(100);
+    return IsIconic(window) ? 0 : 1;
+  }
+  if (verb == L"command") {
+    if (count < 5) return 64;
+    return PostMessageW(window, WM_COMMAND, MAKEWPARAM(_wtoi(args[4]), 0), 0) ? 0 : 1;
+  }
   if (verb == L"pick") {
     if (count < 6) return 64;
     HWND list = GetDlgItem(window, _wtoi(args[4]));
