@@ -41,6 +41,11 @@ std::u16string EncodeUninstallPath(const std::u16string& folder) { return Replac
 
 std::u16string DecodeUninstallPath(const std::u16string& value) { return ReplaceAll(value, u"%20", u" "); }
 
+std::u16string UninstallCopyArguments(const std::u16string& folder) {
+  const std::u16string line = u"-?uninstall -?UNPATH:" + EncodeUninstallPath(folder);
+  return line.size() <= kMaxCommandLine ? line : std::u16string();
+}
+
 InstallerModes ParseInstallerModes(const std::u16string& fileName, const std::u16string& commandLine) {
   InstallerModes modes;
   const std::u16string name = LowerAscii(fileName);

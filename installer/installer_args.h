@@ -28,6 +28,9 @@ InstallerModes ParseInstallerModes(const std::u16string& fileName, const std::u1
 // The uninstall path travels in one argument: a blank is written "%20".
 std::u16string EncodeUninstallPath(const std::u16string& folder);
 std::u16string DecodeUninstallPath(const std::u16string& value);
+// The line the uninstaller's temporary copy is started with; empty when it would
+// be longer than a line that is examined.
+std::u16string UninstallCopyArguments(const std::u16string& folder);
 
 // The Start-with-Windows value starts the program with "-bg -startup".
 bool IsStartupLaunch(const std::u16string& commandLine);

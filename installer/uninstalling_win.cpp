@@ -65,6 +65,18 @@ bool BecomesWritable(const std::u16string& exe) {
   return false;
 }
 
+std::u16string ShortPathOf(const std::u16string& path) {
+  wchar_t buffer[MAX_PATH];
+  const DWORD length = GetShortPathNameW(Wide(path), buffer, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? FromWide(buffer, length) : std::u16string();
+}
+
+std::u16string LongPathOf(const std::u16string& path) {
+  wchar_t buffer[MAX_PATH];
+  const DWORD length = GetLongPathNameW(Wide(path), buffer, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? FromWide(buffer, length) : path;
+}
+
 // Without a folder: the program copies itself to the temporary folder and the
 // copy, which holds no file of the installation open, does the work.
 void HandOverToTemporaryCopy() {
@@ -75,11 +87,19 @@ void HandOverToTemporaryCopy() {
   const std::u16string name =
       std::u16string(kInstallerProduct) + (adminRecord || HasAdminRights() ? u"_Uninstall.exe" : u"_away_with_it.exe");
   const std::u16string copy = JoinPath(TempFolderPath(), name);
+  // A deep folder goes in its short form, or the copy would not look at its line
+  // and start the game instead.
+  std::u16string arguments = UninstallCopyArguments(folder);
+  if (arguments.empty()) arguments = UninstallCopyArguments(ShortPathOf(folder));
+  if (arguments.empty()) {
+    InstallerMessage(nullptr, TextOf(100222) + u": " + folder, MB_OK | MB_ICONWARNING);
+    return;
+  }
   if (LowerAscii(copy) == LowerAscii(self) || !CopyFileW(Wide(self), Wide(copy), FALSE)) {
     InstallerMessage(nullptr, TextOf(100215) + u"\n" + copy, MB_OK | MB_ICONWARNING);
     return;
   }
-  StartProgram(copy, u"-?uninstall -?UNPATH:" + EncodeUninstallPath(folder), adminRecord);
+  StartProgram(copy, arguments, adminRecord);
 }
 
 }  // namespace
@@ -111,7 +131,7 @@ void RunUninstallMode(const InstallerModes& modes) {
   if (modes.uninstallPath.empty())
     HandOverToTemporaryCopy();
   else
-    ShowUninstallDialog(modes.uninstallPath);
+    ShowUninstallDialog(LongPathOf(modes.uninstallPath));  // the record names the long form
 }
 
 bool UninstallFromMenu() {

@@ -189,4 +189,19 @@ wait_for 60 test ! -e "$odd" || fail "the odd folder is still there: $(ls -A "$o
 [ ! -e "$desktop_link" ] || fail "the odd folder's desktop shortcut is still there"
 wait_for 60 test ! -e "$temp_copy" || fail "the temporary uninstaller did not delete itself"
 ! reg_has_key "$uninstall_key" || fail "the odd folder's uninstall entry is still there"
-echo "e2e installer: installed, reinstalled, uninstalled; an odd folder name too"
+# 5. A folder too deep for the uninstaller's line travels in its short form.
+deep_win='C:\Games\'"$(printf 'Patience collection number %s\\' 1 2 3)"'Quenlore'
+deep=$(winepath -u "$deep_win" 2>/dev/null)
+wine "$work/Quenlore_setup.exe" >"$out/setup4.log" 2>&1 </dev/null &
+setup=$!
+probe set "Micro Install" 60 1018 "$deep_win" >/dev/null || fail "could not choose the deep folder"
+probe click "Micro Install" 10 press 1 >/dev/null || fail "could not press Install"
+wait "$setup" || fail "the installer failed for the deep folder"
+game_started_then_stop
+[ -f "$deep/Quenlore.exe" ] || fail "nothing installed in the deep folder"
+deep_link=$(winepath -u "$(record_key "$deep/Quenlore_Uninstall.ini" desktop_shortcut)")
+wine "$deep/Quenlore.exe" -?uninstall >"$out/uninstall3.log" 2>&1 </dev/null &
+probe click "Micro Uninstall" 60 press 1 >/dev/null || fail "the deep folder's uninstall dialog did not open"
+wait_for 60 test ! -e "$deep" || fail "the deep folder is still there: $(ls -A "$deep" 2>&1)"
+[ ! -e "$deep_link" ] || fail "the deep folder's desktop shortcut is still there"
+echo "e2e installer: installed, reinstalled, uninstalled; odd and deep folder names too"

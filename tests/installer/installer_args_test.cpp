@@ -74,6 +74,13 @@ TEST(UninstallPathText, BlanksTravelAsPercentTwenty) {
   EXPECT_EQ(DecodeUninstallPath(EncodeUninstallPath(u"C:\\A B\\50% & ^")), u"C:\\A B\\50% & ^");
 }
 
+TEST(UninstallPathText, TheCopysLineMustStayShortEnoughToBeRead) {
+  const std::u16string fits = u"C:\\" + std::u16string(104, u'x');  // 21 + 107 characters
+  EXPECT_EQ(UninstallCopyArguments(u"C:\\A B"), u"-?uninstall -?UNPATH:C:\\A%20B");
+  EXPECT_EQ(ParseInstallerModes(u"Quenlore_away_with_it.exe", UninstallCopyArguments(fits)).uninstallPath, fits);
+  EXPECT_EQ(UninstallCopyArguments(fits + u"x"), u"");
+}
+
 TEST(StartupLaunch, TheRunValueStartsTheGameInTheBackground) {
   EXPECT_EQ(StartupCommand(u"C:\\Q Q\\Quenlore.exe"), u"\"C:\\Q Q\\Quenlore.exe\"  -bg -startup");
   EXPECT_TRUE(IsStartupLaunch(u" -bg -startup"));
