@@ -132,7 +132,6 @@ wineserver -p
 
 # 2. A second, silent installation replaces the program and keeps the edited settings.
 printf '\r\n[Edited]\r\nByHand=1\r\n' >>"$folder/Quenlore.ini"
-edited=$(md5sum <"$folder/Quenlore.ini")
 wine "$work/Quenlore_setup_silent.exe" >"$out/setup2.log" 2>&1 </dev/null || fail "the silent installer failed"
 game_started_then_stop
 grep -q '^ByHand=1' "$folder/Quenlore.ini" || fail "the second installation replaced the settings file"
