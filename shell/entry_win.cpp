@@ -6,8 +6,11 @@
 #include "cards/shared_random.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
+#include "graphics/pictures/artwork_images.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
+#include "platform/win32/first_frame_trace_win.h"
+#include "platform/win32/gdiplus_canvas_win.h"
 #include "platform/win32/window_system_win.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win.h"
@@ -70,13 +73,18 @@ int RunMessageLoop(HACCEL accelerators) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  MarkProgramEntry();
   appInstance = instance;
   CoInitialize(nullptr);
   InstallWin32WindowSystem();
   InstallProgramHooks();
   SeedRandom(GetTickCount());  // the table's own seeding at construction
   BecomeDpiAware();
-  LoadLanguageArchive();
+  // The texts and the artwork are decoded on workers while GDI+ starts.
+  BeginLoadingLanguageArchive();
+  BeginParsingArtwork();
+  WarmUpGdiplus();
+  FinishLoadingLanguageArchive();
   SelectLanguageFromSystem();
   SettleSettingsAndLanguage();
   LoadSettings();
