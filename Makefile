@@ -66,6 +66,7 @@ bench: $(BENCH)/build.ninja
 # Drawing timings under the real GDI and GDI+ (Wine on Linux).
 bench-win32: win32
 	scripts/with-display.sh scripts/wine-run.sh $(WIN)/table_bench.exe
+	scripts/with-display.sh scripts/first-frame-bench.sh $(WIN)
 
 # All 70 card pictures at the picture size of a 1920-pixel screen and at a small card size.
 contact-sheet: win32

@@ -7,8 +7,9 @@ namespace {
 void NoPicture(RasterSurface&, int, int, int, int, int) {}
 void NoSound() {}
 void NoGraphics() {}
+void NothingToPrepare(const int*, int, int, int) {}
 
-TableHooks current = {NoPicture, NoSound, NoGraphics};
+TableHooks current = {NoPicture, NoSound, NoGraphics, NothingToPrepare};
 
 }  // namespace
 
@@ -18,4 +19,5 @@ void InstallTableHooks(const TableHooks& hooks) {
   KeepOr(current.drawCardPicture, hooks.drawCardPicture, NoPicture);
   KeepOr(current.playCardSound, hooks.playCardSound, NoSound);
   KeepOr(current.initCardGraphics, hooks.initCardGraphics, NoGraphics);
+  KeepOr(current.preparePictures, hooks.preparePictures, NothingToPrepare);
 }

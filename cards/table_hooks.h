@@ -10,6 +10,8 @@ struct TableHooks {
   void (*playCardSound)();
   // Start-up of the card graphics, once, before the first table window exists.
   void (*initCardGraphics)();
+  // Before a paint: the pictures about to be drawn at width x height, so they can be made ready together.
+  void (*preparePictures)(const int* pictures, int count, int width, int height);
 };
 
 const TableHooks& TableServices();

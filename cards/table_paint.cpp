@@ -1,5 +1,7 @@
 #include "cards/table_paint.h"
 
+#include <vector>
+
 #include "cards/card_size.h"
 #include "cards/table_hooks.h"
 #include "platform/window_system.h"
@@ -20,24 +22,38 @@ int EmptyMarkPicture(const CardRegion& region) {
   }
 }
 
-void DrawRegion(RasterSurface& surface, CardRegion& region, int ox, int oy) {
+namespace {
+
+// Calls show(x, y, picture) for every picture the region shows, bottom first.
+template <typename Show>
+void ForEachShownPicture(CardRegion& region, Show show) {
   region.Refresh();
   const int k = region.ShowsAsEmpty() ? 0 : region.steps;
   if (!region.IsEnabled()) return;
-  const auto draw = TableServices().drawCardPicture;
   if (k == 0) {
     const int mark = EmptyMarkPicture(region);
-    if (mark >= 0) draw(surface, region.x - ox, region.y - oy, CardWidth, CardHeight, mark);
+    if (mark >= 0) show(region.x, region.y, mark);
     return;
   }
   for (int i = 0; i < k; ++i) {
     const Card& card = region.stack.cards[region.stack.count - k + i];
-    draw(surface, region.x + i * region.dx - ox, region.y + i * region.dy - oy, CardWidth, CardHeight,
-         region.PictureOf(card));
+    show(region.x + i * region.dx, region.y + i * region.dy, region.PictureOf(card));
   }
 }
 
+}  // namespace
+
+void DrawRegion(RasterSurface& surface, CardRegion& region, int ox, int oy) {
+  const auto draw = TableServices().drawCardPicture;
+  ForEachShownPicture(
+      region, [&](int x, int y, int picture) { draw(surface, x - ox, y - oy, CardWidth, CardHeight, picture); });
+}
+
 void PaintAll(CardTable& table, RasterSurface& surface) {
+  std::vector<int> shown;
+  for (auto& region : table.regions)
+    ForEachShownPicture(*region, [&](int, int, int picture) { shown.push_back(picture); });
+  TableServices().preparePictures(shown.data(), static_cast<int>(shown.size()), CardWidth, CardHeight);
   FillTableBackground(table, surface, {0, 0, surface.Width(), surface.Height()}, 0, 0);
   surface.ResetClip();
   for (auto& region : table.regions) DrawRegion(surface, *region);

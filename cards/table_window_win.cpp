@@ -6,6 +6,7 @@
 #include "cards/table_hooks.h"
 #include "cards/table_mouse.h"
 #include "cards/table_paint.h"
+#include "platform/win32/first_frame_trace_win.h"
 #include "platform/win32/gdi_surface_win.h"
 
 namespace {
@@ -55,6 +56,7 @@ void PaintTable(HWND window, CardTable& table) {
     PaintAll(table, *memory);
     if (table.hooks.afterPaint) table.hooks.afterPaint(*memory);
     BitBlt(dc, 0, 0, client.right, client.bottom, memory->Dc(), 0, 0, SRCCOPY);
+    NoteFrameShown();
   }
   EndPaint(window, &ps);
 }

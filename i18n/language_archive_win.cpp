@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "i18n/archive_loader.h"
@@ -29,13 +31,53 @@ bool ReadOwnExecutable(std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-bool LoadLanguageArchive() {
+namespace {
+
+// The archive read ahead on a worker thread: only plain memory is touched there.
+struct ArchiveAhead {
+  std::thread reader;
+  LanguageArchive archive;
+  bool loaded = false;
+  ~ArchiveAhead() {
+    if (reader.joinable()) reader.join();
+  }
+};
+
+ArchiveAhead& Ahead() {
+  static ArchiveAhead ahead;
+  return ahead;
+}
+
+bool ReadArchive(LanguageArchive& archive) {
   std::vector<uint8_t> image;
-  const bool loaded = ReadOwnExecutable(image) && LoadArchiveFromFile(image, TheArchive());
+  return ReadOwnExecutable(image) && LoadArchiveFromFile(image, archive);
+}
+
+bool UseArchive(bool loaded, LanguageArchive& archive) {
+  TheArchive() = loaded ? std::move(archive) : LanguageArchive();
   if (!loaded) {
-    TheArchive() = LanguageArchive();
     WhileModal([] { return MessageBoxW(nullptr, L"Error! Loading language file string archive", L"Error!", MB_OK); });
     PostQuitMessage(0);
   }
   return loaded;
+}
+
+}  // namespace
+
+bool LoadLanguageArchive() {
+  LanguageArchive archive;
+  return UseArchive(ReadArchive(archive), archive);
+}
+
+void BeginLoadingLanguageArchive() {
+  ArchiveAhead& ahead = Ahead();
+  if (ahead.reader.joinable()) return;
+  ahead.reader = std::thread([&ahead] { ahead.loaded = ReadArchive(ahead.archive); });
+}
+
+bool FinishLoadingLanguageArchive() {
+  ArchiveAhead& ahead = Ahead();
+  if (!ahead.reader.joinable()) return LoadLanguageArchive();
+  ahead.reader.join();
+  return UseArchive(ahead.loaded, ahead.archive);
 }

@@ -7,6 +7,11 @@
 // Reads the own executable and loads the text archive framed inside it. On
 // failure shows the error box and posts the quit request (the caller goes on).
 bool LoadLanguageArchive();
+// The same in two halves: the reading and decompressing start on a worker
+// thread, and the finish waits for it and takes the archive into use (with the
+// error box and the quit request on the calling thread).
+void BeginLoadingLanguageArchive();
+bool FinishLoadingLanguageArchive();
 // Sets the current language from the user's default language.
 void SelectLanguageFromSystem();
 // Appends the language items (commands baseCommand + slot) and the translator

@@ -27,6 +27,11 @@ void SwitchOffFileRedirection() {
 
 }  // namespace
 
+bool InstallerModeRequested(const std::u16string& commandLine) {
+  const InstallerModes modes = ParseInstallerModes(FileNameOf(RunningExePath()), commandLine);
+  return modes.portable || modes.install || modes.uninstall;
+}
+
 bool RunInstallerModes(const std::u16string& commandLine) {
   const InstallerModes modes = ParseInstallerModes(FileNameOf(RunningExePath()), commandLine);
   if (!modes.portable && !modes.install && !modes.uninstall) return false;

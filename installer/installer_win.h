@@ -4,8 +4,10 @@
 
 #include <string>
 
-// True when the file name or the command line asked for an installation, a
-// portable installation or an uninstallation and it ran: the program then ends.
+// True when the file name or the command line asks for an installation, a
+// portable installation or an uninstallation (decided before anything is loaded).
+bool InstallerModeRequested(const std::u16string& commandLine);
+// True when one of those was asked for and it ran: the program then ends.
 bool RunInstallerModes(const std::u16string& commandLine);
 // True when the game should quit because an uninstallation was started.
 bool UninstallFromMenu();

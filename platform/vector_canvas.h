@@ -55,8 +55,17 @@ class VectorCanvas {
   virtual void FillEllipseGradient(const RectF& bounds, const RectF& span, uint32_t top, uint32_t bottom) = 0;
   // Alternate fill mode.
   virtual void FillPolygon(const PointF* points, int count, uint32_t argb) = 0;
+  // Fills the union of `quads` four-point polygons (all wound the same way), as
+  // one shape: many small fills cost a canvas far more than one.
+  virtual void FillQuads(const PointF* points, int quads, uint32_t argb) {
+    for (int q = 0; q < quads; ++q) FillPolygon(points + 4 * q, 4, argb);
+  }
   virtual void FillEllipse(const RectF& bounds, uint32_t argb) = 0;
   virtual void DrawLine(PointF from, PointF to, uint32_t argb, float penWidth) = 0;
+  // Draws `lines` separate segments (points 2i to 2i + 1) with one pen.
+  virtual void DrawLines(const PointF* points, int lines, uint32_t argb, float penWidth) {
+    for (int i = 0; i < lines; ++i) DrawLine(points[2 * i], points[2 * i + 1], argb, penWidth);
+  }
   virtual void ClipToRect(const RectF& r) = 0;
   // A rounded rectangle made of four 90-degree arcs of radius `radius`.
   virtual void ClipToRoundedRect(const RectF& r, float radius) = 0;

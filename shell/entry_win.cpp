@@ -6,10 +6,13 @@
 #include "cards/shared_random.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
+#include "graphics/pictures/artwork_images.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
 #include "installer/installer_args.h"
 #include "installer/installer_win.h"
+#include "platform/win32/first_frame_trace_win.h"
+#include "platform/win32/gdiplus_canvas_win.h"
 #include "platform/win32/wide_text_win.h"
 #include "platform/win32/window_system_win.h"
 #include "settings/settings_store.h"
@@ -73,6 +76,7 @@ int RunMessageLoop(HACCEL accelerators) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+  MarkProgramEntry();
   const std::u16string arguments = FromWide(commandLine);
   appInstance = instance;
   CoInitialize(nullptr);
@@ -80,9 +84,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   InstallProgramHooks();
   SeedRandom(GetTickCount());  // the table's own seeding at construction
   BecomeDpiAware();
-  LoadLanguageArchive();
+  // The texts and the artwork are decoded on workers while GDI+ starts. The
+  // installer shows no cards: it neither waits for the artwork nor leaves its
+  // worker running when it ends the program.
+  const bool installer = InstallerModeRequested(arguments);
+  BeginLoadingLanguageArchive();
+  if (!installer) BeginParsingArtwork();
+  WarmUpGdiplus();
+  FinishLoadingLanguageArchive();
   SelectLanguageFromSystem();
-  {
+  if (installer) {
     ModalUiScope modal;
     if (RunInstallerModes(arguments)) return 0;
   }

@@ -91,7 +91,7 @@ void RebuildMenuBar() {
 }
 
 void InstallProgramHooks() {
-  InstallTableHooks({DrawCardPicture, PlayCardSound, InitCardGraphics});
+  InstallTableHooks({DrawCardPicture, PlayCardSound, InitCardGraphics, PreparePictures});
   SetCardSoundPlayer(PlayCardSoundResource);
   InstallSystemShellOpener();
   ShellHooks shell;

@@ -1,5 +1,6 @@
 #include "graphics/pictures/artwork_images.h"
 
+#include <thread>
 #include <utility>
 
 #include "artwork/select_artwork.h"
@@ -19,6 +20,11 @@ struct ParsedArtwork {
 
 struct ArtworkStore {
   bool loaded = false;
+  bool parsed = false;
+  std::thread parser;  // parsing ahead, while the drawing library starts
+  ~ArtworkStore() {
+    if (parser.joinable()) parser.join();
+  }
   ParsedArtwork suits[4];
   ParsedArtwork courts[3][4];
   std::unique_ptr<CanvasBitmap> symbols[4];
@@ -39,7 +45,26 @@ ParsedArtwork Parse(int kind, char letter) {
   return parsed;
 }
 
+void ParseAll(ArtworkStore& store) {
+  for (int suit = 0; suit < 4; ++suit) store.suits[suit] = Parse(1, kSuitLetters[suit]);
+  for (int rank = 0; rank < 3; ++rank)
+    for (int suit = 0; suit < 4; ++suit) store.courts[rank][suit] = Parse(10 + rank, kSuitLetters[suit]);
+}
+
+void EnsureParsed(ArtworkStore& store) {
+  if (store.parser.joinable()) store.parser.join();
+  if (!store.parsed) ParseAll(store);
+  store.parsed = true;
+}
+
 }  // namespace
+
+void BeginParsingArtwork() {
+  ArtworkStore& store = Store();
+  if (store.parsed || store.parser.joinable()) return;
+  store.parser = std::thread([&store] { ParseAll(store); });
+  store.parsed = true;  // by the time anyone looks, after the join
+}
 
 void DrawSvgImage(VectorCanvas& canvas, const SvgImage* image, int x, int y, int width, int height) {
   if (!image || image->width <= 0 || width <= 0 || height <= 0) return;
@@ -70,12 +95,9 @@ void LoadArtworkImages(CanvasBitmap* suitSymbols[4], const SvgImage* courtImages
   ArtworkStore& store = Store();
   if (!store.loaded) {
     store.loaded = true;
-    for (int suit = 0; suit < 4; ++suit) {
-      store.suits[suit] = Parse(1, kSuitLetters[suit]);
+    EnsureParsed(store);
+    for (int suit = 0; suit < 4; ++suit)
       store.symbols[suit] = CreateSvgBitmap(store.suits[suit].image.get(), 0, 0, kSymbolSize, kSymbolSize);
-    }
-    for (int rank = 0; rank < 3; ++rank)
-      for (int suit = 0; suit < 4; ++suit) store.courts[rank][suit] = Parse(10 + rank, kSuitLetters[suit]);
   }
   for (int suit = 0; suit < 4; ++suit) suitSymbols[suit] = store.symbols[suit].get();
   for (int rank = 0; rank < 3; ++rank)

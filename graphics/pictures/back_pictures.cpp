@@ -1,6 +1,7 @@
 #include "graphics/pictures/back_pictures.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -41,29 +42,32 @@ void DrawLattice(VectorCanvas& canvas, float w, float h) {
   const float iw = 0.8f * w, ih = h - 0.2f * w;
   const float cw = iw / 10, ch = ih / 14, s = std::min(cw, ch) / 6;
   const float x0 = 0.1f * w, y0 = 0.1f * w;
-  // Two passes, so that every diamond lies over every bar.
+  // Bars, posts and diamonds in one white shape: one fill instead of hundreds.
+  std::vector<PointF> quads;
   for (int pass = 0; pass < 2; ++pass)
     for (float x = x0; x < iw + cw; x += cw)
       for (float y = y0; y < ih + ch; y += ch) {
         const float xm = x + cw / 2, ym = y + ch / 2;
-        if (pass == 0) {
-          const PointF bar[4] = {{x, ym - s / 2}, {x + cw, ym - s / 2}, {x + cw, ym + s / 2}, {x, ym + s / 2}};
-          const PointF post[4] = {{xm - s / 2, y}, {xm + s / 2, y}, {xm + s / 2, y + ch}, {xm - s / 2, y + ch}};
-          canvas.FillPolygon(bar, 4, kWhite);
-          canvas.FillPolygon(post, 4, kWhite);
-        } else {
-          const PointF diamond[4] = {{x, ym}, {xm, y}, {x + cw, ym}, {xm, y + ch}};
-          canvas.FillPolygon(diamond, 4, kWhite);
-        }
+        if (pass == 0)
+          quads.insert(quads.end(), {{x, ym - s / 2},
+                                     {x + cw, ym - s / 2},
+                                     {x + cw, ym + s / 2},
+                                     {x, ym + s / 2},
+                                     {xm - s / 2, y},
+                                     {xm + s / 2, y},
+                                     {xm + s / 2, y + ch},
+                                     {xm - s / 2, y + ch}});
+        else
+          quads.insert(quads.end(), {{x, ym}, {xm, y}, {x + cw, ym}, {xm, y + ch}});
       }
+  canvas.FillQuads(quads.data(), static_cast<int>(quads.size() / 4), kWhite);
 }
 
 void DrawCrossHatch(VectorCanvas& canvas, const RectF& area, float w, float h) {
   canvas.ClipToRect(area);
-  for (float x = -h; x < w; x += 10) {
-    canvas.DrawLine({x, 0}, {x + h, h}, 0xFFB4B4B4, 1.0f);
-    canvas.DrawLine({x, h}, {x + h, 0}, 0xFFB4B4B4, 1.0f);
-  }
+  std::vector<PointF> lines;
+  for (float x = -h; x < w; x += 10) lines.insert(lines.end(), {{x, 0}, {x + h, h}, {x, h}, {x + h, 0}});
+  canvas.DrawLines(lines.data(), static_cast<int>(lines.size() / 2), 0xFFB4B4B4, 1.0f);
   canvas.ResetClip();
 }
 

@@ -1,10 +1,13 @@
 #include "graphics/pictures/card_pictures.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "graphics/pictures/back_pictures.h"
 #include "graphics/pictures/face_layout.h"
 #include "graphics/pictures/picture_size.h"
+#include "graphics/pictures/pixel_copy.h"
+#include "platform/parallel_work.h"
 
 namespace {
 
@@ -51,20 +54,47 @@ void DrawFaceHalf(VectorCanvas& canvas, const CardPicture& entry, CanvasBitmap& 
   }
 }
 
+// A copy of `source` scaled to width x height; none when it cannot be made.
+std::unique_ptr<CanvasBitmap> ScaleBitmap(CanvasBitmap& source, int width, int height) {
+  auto scaled = Graphics().createBitmap(width, height);
+  auto canvas = scaled ? Graphics().canvasOnBitmap(*scaled) : nullptr;
+  if (!canvas || !canvas->Ok()) return nullptr;
+  canvas->SetAntiAlias(true);
+  canvas->DrawBitmap(source, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+  return scaled;
+}
+
+bool HasSize(const std::unique_ptr<CanvasBitmap>& bitmap, int width, int height) {
+  return bitmap && bitmap->Width() == width && bitmap->Height() == height;
+}
+
 // The entry's picture at width x height, scaled from the cached rendering once per size.
 CanvasBitmap* ScaledPicture(CardPicture& entry, int width, int height) {
   if (!entry.cached) return nullptr;
-  if (width == entry.cached->Width() && height == entry.cached->Height()) return entry.cached.get();
-  if (entry.scaled && entry.scaled->Width() == width && entry.scaled->Height() == height) return entry.scaled.get();
-  entry.scaled = Graphics().createBitmap(width, height);
-  auto canvas = entry.scaled ? Graphics().canvasOnBitmap(*entry.scaled) : nullptr;
-  if (!canvas || !canvas->Ok()) {
-    entry.scaled.reset();
-    return entry.cached.get();
-  }
+  if (HasSize(entry.cached, width, height)) return entry.cached.get();
+  if (HasSize(entry.scaled, width, height)) return entry.scaled.get();
+  entry.scaled = ScaleBitmap(*entry.cached, width, height);
+  return entry.scaled ? entry.scaled.get() : entry.cached.get();
+}
+
+std::unique_ptr<CanvasBitmap> RenderFaceWithSymbol(const CardPicture& entry, CanvasBitmap* symbol, float w, float h) {
+  if (entry.number > 52) return RenderSpecialPicture(entry.number, w, h);
+  // Without its suit symbol a face is not drawn at all; asked first, since every
+  // draw of such a face tries again.
+  if (!symbol || !symbol->Ok()) return nullptr;
+  auto bitmap = Graphics().createBitmap(static_cast<int>(w), static_cast<int>(h));
+  if (!bitmap) return nullptr;
+  auto canvas = Graphics().canvasOnBitmap(*bitmap);
+  if (!canvas) return nullptr;
   canvas->SetAntiAlias(true);
-  canvas->DrawBitmap(*entry.cached, {0, 0, static_cast<float>(width), static_cast<float>(height)});
-  return entry.scaled.get();
+  canvas->SetTextHint(TextHint::kAntiAlias);
+  for (int pass = 1; pass <= 2; ++pass) {
+    DrawFaceHalf(*canvas, entry, *symbol, w, h, pass);
+    canvas->Translate(w, h);
+    canvas->Rotate(180);
+  }
+  canvas->ResetTransform();
+  return bitmap;
 }
 
 }  // namespace
@@ -106,24 +136,73 @@ void ResetCardPictures() {
 }
 
 std::unique_ptr<CanvasBitmap> RenderFacePicture(const CardPicture& entry, float w, float h) {
-  if (entry.number > 52) return RenderSpecialPicture(entry.number, w, h);
-  // Without its suit symbol a face is not drawn at all; asked first, since every
-  // draw of such a face tries again.
-  CanvasBitmap* symbol = State().suitSymbols[entry.suit];
-  if (!symbol || !symbol->Ok()) return nullptr;
-  auto bitmap = Graphics().createBitmap(static_cast<int>(w), static_cast<int>(h));
-  if (!bitmap) return nullptr;
-  auto canvas = Graphics().canvasOnBitmap(*bitmap);
-  if (!canvas) return nullptr;
-  canvas->SetAntiAlias(true);
-  canvas->SetTextHint(TextHint::kAntiAlias);
-  for (int pass = 1; pass <= 2; ++pass) {
-    DrawFaceHalf(*canvas, entry, *symbol, w, h, pass);
-    canvas->Translate(w, h);
-    canvas->Rotate(180);
+  return RenderFaceWithSymbol(entry, State().suitSymbols[entry.suit], w, h);
+}
+
+namespace {
+
+// One picture's work for a worker: what it starts from and what it hands back.
+struct PreparedPicture {
+  int index = 0;
+  PixelCopy rendered;  // in: the cached rendering when there is one; out: a new rendering
+  bool render = false;
+  PixelCopy scaled;  // out
+};
+
+void PrepareOnWorker(PreparedPicture& job, const PixelCopy* symbols, int width, int height) {
+  const CardPicture& entry = State().entries[job.index];
+  std::unique_ptr<CanvasBitmap> picture;
+  if (job.render) {
+    auto symbol = entry.number <= 52 ? BitmapFromPixels(symbols[entry.suit]) : nullptr;
+    picture =
+        RenderFaceWithSymbol(entry, symbol.get(), static_cast<float>(PictureWidth), static_cast<float>(PictureHeight));
+    if (!picture) return;
+    job.rendered = CopyPixels(*picture);
+  } else {
+    picture = BitmapFromPixels(job.rendered);
+    job.rendered = {};
+    if (!picture) return;
   }
-  canvas->ResetTransform();
-  return bitmap;
+  if (picture->Width() == width && picture->Height() == height) return;
+  if (auto scaled = ScaleBitmap(*picture, width, height)) job.scaled = CopyPixels(*scaled);
+}
+
+}  // namespace
+
+void PreparePictures(const int* pictures, int count, int width, int height) {
+  PictureState& state = State();
+  std::vector<PreparedPicture> jobs;
+  bool queued[kPictureCount] = {};
+  for (int i = 0; i < count; ++i) {
+    const int index = pictures[i];
+    if (index < 0 || index >= kPictureCount || queued[index]) continue;
+    CardPicture& entry = state.entries[index];
+    const bool drawnAsCached = HasSize(entry.cached, width, height) || HasSize(entry.scaled, width, height);
+    if (entry.cached && drawnAsCached) continue;
+    if (!entry.cached && entry.number <= 52 && !(state.suitSymbols[entry.suit] && state.suitSymbols[entry.suit]->Ok()))
+      continue;
+    queued[index] = true;
+    PreparedPicture job;
+    job.index = index;
+    job.render = !entry.cached;
+    if (entry.cached) job.rendered = CopyPixels(*entry.cached);
+    jobs.push_back(std::move(job));
+  }
+  if (jobs.size() < 2) return;  // one picture is made as fast where it is drawn
+  PixelCopy symbols[4];
+  for (int s = 0; s < 4; ++s)
+    if (state.suitSymbols[s]) symbols[s] = CopyPixels(*state.suitSymbols[s]);
+  RunInParallel(static_cast<int>(jobs.size()),
+                [&](int i) { PrepareOnWorker(jobs[static_cast<size_t>(i)], symbols, width, height); });
+  for (PreparedPicture& job : jobs) {
+    CardPicture& entry = state.entries[job.index];
+    if (job.render) {
+      entry.cached = BitmapFromPixels(job.rendered);
+      if (!entry.cached) continue;
+      ++state.rendered;
+    }
+    if (!job.scaled.bytes.empty()) entry.scaled = BitmapFromPixels(job.scaled);
+  }
 }
 
 void DrawCourtPicture(VectorCanvas& canvas, float w, float h, const SvgImage* image, uint32_t frameArgb) {

@@ -41,6 +41,11 @@ void InitCardPictures(int pictureWidth, int pictureHeight);
 void DrawCardPicture(RasterSurface& surface, int x, int y, int width, int height, int index);
 // The same onto a canvas (for pictures within pictures and for tests).
 void DrawCardPictureOn(VectorCanvas& canvas, int x, int y, int width, int height, int index);
+// Makes ready, on worker threads, what drawing `pictures` at width x height
+// needs (each one's rendering and its copy at that size), so that a paint of
+// many new pictures costs about as much as its slowest one. Draws nothing;
+// pictures that are ready, or cannot be made, are left to the draw.
+void PreparePictures(const int* pictures, int count, int width, int height);
 // Renders one picture at w x h; none when it cannot be made.
 std::unique_ptr<CanvasBitmap> RenderFacePicture(const CardPicture& entry, float w, float h);
 void DrawCourtPicture(VectorCanvas& canvas, float w, float h, const SvgImage* image, uint32_t frameArgb);

@@ -117,9 +117,31 @@ class GdiplusCanvas : public VectorCanvas {
                                  Gdiplus::FillModeAlternate);
     });
   }
+  void FillQuads(const PointF* points, int quads, uint32_t argb) override {
+    Gdiplus::GpPath* path = nullptr;
+    const GpStatus made = gp::GdipCreatePath(Gdiplus::FillModeWinding, &path);
+    Note(made);
+    if (made != Gdiplus::Ok) return;
+    for (int q = 0; q < quads; ++q)
+      Note(gp::GdipAddPathPolygon(path, reinterpret_cast<const Gdiplus::GpPointF*>(points + 4 * q), 4));
+    WithSolid(argb, [&](Gdiplus::GpBrush* b) { return gp::GdipFillPath(graphics_, b, path); });
+    gp::GdipDeletePath(path);
+  }
   void FillEllipse(const RectF& r, uint32_t argb) override {
     WithSolid(argb,
               [&](Gdiplus::GpBrush* b) { return gp::GdipFillEllipse(graphics_, b, r.x, r.y, r.width, r.height); });
+  }
+  void DrawLines(const PointF* points, int lines, uint32_t argb, float penWidth) override {
+    Gdiplus::GpPath* path = nullptr;
+    const GpStatus made = gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path);
+    Note(made);
+    if (made != Gdiplus::Ok) return;
+    for (int i = 0; i < lines; ++i) {
+      Note(gp::GdipStartPathFigure(path));
+      Note(gp::GdipAddPathLine(path, points[2 * i].x, points[2 * i].y, points[2 * i + 1].x, points[2 * i + 1].y));
+    }
+    WithPen(argb, penWidth, [&](Gdiplus::GpPen* p) { return gp::GdipDrawPath(graphics_, p, path); });
+    gp::GdipDeletePath(path);
   }
   void DrawLine(PointF a, PointF b, uint32_t argb, float penWidth) override {
     WithPen(argb, penWidth, [&](Gdiplus::GpPen* p) { return gp::GdipDrawLine(graphics_, p, a.x, a.y, b.x, b.y); });
@@ -247,4 +269,17 @@ bool InstallGdiplusBackend() {
   }
   if (started) InstallGraphicsBackend({CreateBitmap, CanvasOnBitmap, CanvasOnSurface});
   return started;
+}
+
+void WarmUpGdiplus() {
+  if (!InstallGdiplusBackend()) return;
+  // The first bitmap, anti-aliased fill, image draw and text each load parts of
+  // the library and the font tables; done here they overlap the work ahead.
+  auto bitmap = CreateBitmap(16, 16), image = CreateBitmap(4, 4);
+  auto canvas = CanvasOnBitmap(*bitmap);
+  canvas->SetAntiAlias(true);
+  const PointF triangle[3] = {{1, 1}, {14, 3}, {5, 13}};
+  canvas->FillPolygon(triangle, 3, 0xFF000000);
+  canvas->DrawBitmap(*image, {0, 0, 7.5f, 7.5f});
+  canvas->DrawString(u"10", {u"Arial", 8, true, false}, {0, 0}, 0xFF000000);
 }

@@ -50,7 +50,14 @@ void RenderAll(int width, int height) {
   ReleaseDC(nullptr, screen);
   const double start = Now();
   for (int i = 0; i < kPictureCount; ++i) DrawCardPicture(*target, 0, 0, 60, 60, i);
-  std::printf("render all 70 pictures at %dx%d: %.1f ms\n", width, height, Now() - start);
+  std::printf("render all 70 pictures at %dx%d one by one: %.1f ms\n", width, height, Now() - start);
+  ResetCardPictures();
+  InitCardPictures(width, height);
+  int all[kPictureCount];
+  for (int i = 0; i < kPictureCount; ++i) all[i] = i;
+  const double together = Now();
+  PreparePictures(all, kPictureCount, width, height);
+  std::printf("render all 70 pictures at %dx%d together: %.1f ms\n", width, height, Now() - together);
 }
 
 // The start-up path of the game up to its first table paint at 1024 x 600:
@@ -106,11 +113,39 @@ void TimeStartUp() {
   TheTable().SetBackgroundBrush(nullptr);
 }
 
+// What a player waits for after a resize that changes the card size, a theme
+// change and a card-back change: the work and the repainted table.
+void TimeRepaints(GdiSurface& window, int width, int height) {
+  const double resizeStart = Now();
+  const PixelRect smaller = FitPlayfield(width - 320, height - 100, kPlayfieldAspect);
+  TheTable().SetCardSizeFromPlayfield(smaller.Width(), smaller.Height());
+  LayOutPiles();
+  PaintAll(TheTable(), window);
+  std::printf("resize to a new card size (%dx%d) and repaint: %.1f ms\n", CardWidth, CardHeight, Now() - resizeStart);
+  double slowest = 0;
+  int slowestTheme = 0;
+  for (int theme = 0; theme < 11; ++theme) {
+    const double start = Now();
+    m_theme = theme;
+    BuildThemeBrushes();
+    TheTable().SetBackgroundBrush(TableBrush());
+    PaintAll(TheTable(), window);
+    const double took = Now() - start;
+    std::printf("theme %d change and repaint: %.1f ms\n", theme, took);
+    if (took > slowest) slowest = took, slowestTheme = theme;
+  }
+  std::printf("slowest theme change and repaint: theme %d, %.1f ms\n", slowestTheme, slowest);
+  const double backStart = Now();
+  TheTable().SetBackImage(54);
+  PaintAll(TheTable(), window);
+  std::printf("card back change and repaint: %.1f ms\n", Now() - backStart);
+}
+
 }  // namespace
 
 int wmain() {
   InstallWin32WindowSystem();
-  InstallTableHooks({DrawCardPicture});
+  InstallTableHooks({DrawCardPicture, nullptr, nullptr, PreparePictures});
   TimeStartUp();
   UseEmbeddedArtwork();
   RenderAll(240, 345);
@@ -143,6 +178,7 @@ int wmain() {
   NewDeal();
   const double paint = TimePerCall(20, [&](int) { PaintAll(TheTable(), *window); });
   std::printf("full table paint at %dx%d (28 + 4 + 1 cards): %.2f ms\n", width, height, paint);
+  TimeRepaints(*window, width, height);
 
   CardRegion& pile = *game.tableau[6];
   pile.dragStack = pile.stack.TakeTop(3);

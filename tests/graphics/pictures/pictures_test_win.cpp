@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <iterator>
+#include <utility>
+
 #include "graphics/pictures/artwork_images.h"
 #include "graphics/pictures/card_back_dialog_win.h"
 #include "graphics/pictures/card_pictures.h"
@@ -100,6 +103,37 @@ TEST_F(PicturesOnPixels, OnePictureAtTwoSizesIsRenderedOnce) {
   // The blue back shows at both sizes.
   EXPECT_GT(GetBValue(canvas.Pixel(3, 50)), 100);
   EXPECT_GT(GetBValue(canvas.Pixel(84, 150)), 100);
+}
+
+// Pictures made ready together on worker threads are the very pixels the lazy
+// one-by-one path draws: at a new size, and again after the table is resized.
+TEST_F(PicturesOnPixels, PicturesPreparedTogetherDrawTheSamePixelsAsOneByOne) {
+  const int pictures[] = {0, 3, 38, 39, 40, 47, 51, 52, 53, 58, 65, 66, 67, 69};
+  const int n = static_cast<int>(std::size(pictures));
+  const auto drawAll = [&](DibCanvas& canvas, int w, int h) {
+    for (int i = 0; i < n; ++i) DrawCardPicture(canvas.Surface(), i * (w + 2), 0, w, h, pictures[i]);
+  };
+  for (const auto& [w, h] : {std::pair{165, 237}, std::pair{240, 345}}) {
+    DibCanvas oneByOne(n * 250, 350, RGB(0, 80, 0)), together(n * 250, 350, RGB(0, 80, 0));
+    drawAll(oneByOne, 101, 145);  // a first size, so the second is a resize
+    const int renderedOneByOne = PicturesRendered();
+    drawAll(oneByOne, w, h);
+    ResetCardPictures();
+    InitCardPictures(240, 345);
+    PreparePictures(pictures, n, 101, 145);
+    EXPECT_EQ(PicturesRendered(), renderedOneByOne);
+    drawAll(together, 101, 145);
+    const int rendered = PicturesRendered();
+    PreparePictures(pictures, n, w, h);
+    drawAll(together, w, h);
+    EXPECT_EQ(PicturesRendered(), rendered) << "a resize scales, it does not render again";
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < n * (w + 2); ++x) differing += oneByOne.Pixel(x, y) != together.Pixel(x, y);
+    EXPECT_EQ(differing, 0) << w;
+    ResetCardPictures();
+    InitCardPictures(240, 345);
+  }
 }
 
 class CardBackDialogTest : public testing::Test {
