@@ -46,7 +46,7 @@ GroupBoxLayout LayOutGroupBox(const PixelRect& client, uint32_t style, int textW
   layout.frame = {client.left, client.top + textHeight / 2, client.right, client.bottom};
   const int areaLeft = client.left + kGroupCaptionInset, areaRight = client.right - kGroupCaptionInset;
   const uint32_t horizontal = HorizontalFormatOf(style);
-  const int left = horizontal == text_format::kCenter ? areaLeft + (areaRight - areaLeft - textWidth) / 2
+  const int left = horizontal == text_format::kCenter  ? areaLeft + (areaRight - areaLeft - textWidth) / 2
                    : horizontal == text_format::kRight ? areaRight - textWidth
                                                        : areaLeft;
   layout.caption = {left, client.top, left + textWidth, client.top + textHeight};
@@ -66,12 +66,12 @@ ComboLayout LayOutCombo(const PixelRect& client, const PixelRect& item, const Pi
 
 ComboColours ComboColoursFor(bool pointerOver, bool focused, bool enabled) {
   ComboColours colours;
-  colours.border = !enabled ? dark::kComboBorderDisabled
+  colours.border = !enabled                   ? dark::kComboBorderDisabled
                    : (pointerOver || focused) ? dark::kComboBorderActive
                                               : dark::kComboBorder;
   colours.arrowBackground = pointerOver ? dark::kArrowBackgroundOver : dark::kBackground;
   colours.arrow = pointerOver && enabled ? dark::kArrowOver : dark::kArrowAway;
-  colours.selectionText = enabled ? dark::kBrightText : dark::kDisabledComboText;
+  colours.selectionText = enabled ? dark::kBrightText : dark::kDisabledText;
   return colours;
 }
 

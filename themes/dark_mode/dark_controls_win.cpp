@@ -29,8 +29,19 @@ constexpr int kHeaderItemPart = 1;
 constexpr UINT kSimpleStatusPart = 255;
 
 // One saved procedure per kind: every window of a kind shares its class's procedure.
-enum Replaced { kDialogProc, kStaticProc, kEditProc, kComboProc, kCheckProc, kGroupProc, kListProc, kTreeProc,
-                kRebarProc, kStatusProc, kReplacedKinds };
+enum Replaced {
+  kDialogProc,
+  kStaticProc,
+  kEditProc,
+  kComboProc,
+  kCheckProc,
+  kGroupProc,
+  kListProc,
+  kTreeProc,
+  kRebarProc,
+  kStatusProc,
+  kReplacedKinds
+};
 WNDPROC saved[kReplacedKinds] = {};
 int replacedCount = 0;
 HHOOK hook = nullptr;
@@ -121,10 +132,36 @@ LRESULT CALLBACK DarkDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 // --- check boxes and group boxes ------------------------------------------------
 
 HFONT MarlettFont() {
-  static HFONT font = CreateFontW(GetSystemMetrics(SM_CXHSCROLL) - 4, 0, 0, 0, 100, FALSE, FALSE, FALSE,
-                                  SYMBOL_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH, L"Marlett");
+  static HFONT font = CreateFontW(GetSystemMetrics(SM_CXHSCROLL) - 4, 0, 0, 0, 100, FALSE, FALSE, FALSE, SYMBOL_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Marlett");
   return font;
+}
+
+bool MarlettPresent(HDC dc) {
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  return lstrcmpiW(face, L"Marlett") == 0;
+}
+
+// The tick is the symbol font's check mark; where that font is missing (Wine
+// without its own fonts) a drawn one stands in, never a plain letter "b".
+void DrawTick(HDC dc, RECT square) {
+  HGDIOBJ old = SelectObject(dc, MarlettFont());
+  if (MarlettPresent(dc)) {
+    DrawTextW(dc, L"b", 1, &square, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+  } else {
+    const int w = square.right - square.left, h = square.bottom - square.top;
+    const POINT tick[] = {{square.left + w / 4, square.top + h / 2},
+                          {square.left + w * 5 / 12, square.top + h * 3 / 4 - 1},
+                          {square.left + w * 3 / 4, square.top + h / 4 + 1}};
+    HGDIOBJ oldPen = SelectObject(dc, DarkPen(dark::kBrightText));
+    for (int dy = 0; dy < 2; ++dy) {
+      const POINT line[] = {{tick[0].x, tick[0].y + dy}, {tick[1].x, tick[1].y + dy}, {tick[2].x, tick[2].y + dy}};
+      Polyline(dc, line, 3);
+    }
+    SelectObject(dc, oldPen);
+  }
+  SelectObject(dc, old);
 }
 
 void PaintCheckBox(HWND button, HDC dc, const RECT& area) {
@@ -137,13 +174,11 @@ void PaintCheckBox(HWND button, HDC dc, const RECT& area) {
   FrameRounded(dc, square, dark::kCheckSquare, kFrameCorner);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, dark::kBrightText);
-  if (SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-    HGDIOBJ old = SelectObject(dc, MarlettFont());
-    DrawTextW(dc, L"b", 1, &square, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
-    SelectObject(dc, old);
-  }
+  if (SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED) DrawTick(dc, square);
   const std::wstring text = L"  " + WindowText(button) + L" ";
   RECT textRect = ToRect(layout.text);
+  // A disabled box must not look like one that takes a click.
+  if (!IsWindowEnabled(button)) SetTextColor(dc, dark::kDisabledText);
   HGDIOBJ old = SelectObject(dc, ControlFont(button));
   DrawTextW(dc, text.c_str(), -1, &textRect, layout.textFormat | (AcceleratorsHidden(button) ? DT_HIDEPREFIX : 0));
   SelectObject(dc, old);
@@ -159,8 +194,7 @@ void PaintGroupBox(HWND box, HDC dc) {
   RECT extent = {0, 0, 0, 0};
   DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | prefix);
   const uint32_t style = static_cast<uint32_t>(GetWindowLongW(box, GWL_STYLE));
-  const GroupBoxLayout layout =
-      LayOutGroupBox(ToPixel(client), style, text.empty() ? 0 : extent.right, extent.bottom);
+  const GroupBoxLayout layout = LayOutGroupBox(ToPixel(client), style, text.empty() ? 0 : extent.right, extent.bottom);
   FrameRounded(dc, ToRect(layout.frame), dark::kGroupFrame, kFrameCorner);
   if (!text.empty()) {
     RECT caption = ToRect(layout.caption);

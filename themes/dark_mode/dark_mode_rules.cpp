@@ -7,6 +7,6 @@ DarkLookup DarkLookupFor(uint32_t majorVersion) {
 }
 
 bool DarkFunctionsPresent(const FoundDarkFunctions& found) {
-  return found.openNonClientTheme && found.refreshColourPolicy && found.shouldAppsUseDark &&
-         found.allowDarkForWindow && found.setAppMode && found.isDarkAllowedForWindow;
+  return found.openNonClientTheme && found.refreshColourPolicy && found.shouldAppsUseDark && found.allowDarkForWindow &&
+         found.setAppMode && found.isDarkAllowedForWindow;
 }

@@ -20,11 +20,11 @@ DarkLookup DarkLookupFor(uint32_t majorVersion);
 
 // Which of the looked-up dark-mode functions were found.
 struct FoundDarkFunctions {
-  bool openNonClientTheme = false;   // ordinal 49
-  bool refreshColourPolicy = false;  // ordinal 104
-  bool shouldAppsUseDark = false;    // ordinal 132
-  bool allowDarkForWindow = false;   // ordinal 133
-  bool setAppMode = false;           // ordinal 135
+  bool openNonClientTheme = false;      // ordinal 49
+  bool refreshColourPolicy = false;     // ordinal 104
+  bool shouldAppsUseDark = false;       // ordinal 132
+  bool allowDarkForWindow = false;      // ordinal 133
+  bool setAppMode = false;              // ordinal 135
   bool isDarkAllowedForWindow = false;  // ordinal 137
 };
 // All six must exist; one missing and nothing is drawn dark.

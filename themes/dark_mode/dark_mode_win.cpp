@@ -128,9 +128,9 @@ void InitDarkMode() {
   state.isDarkAllowedForWindow = Look<IsDarkAllowedForWindowFn>(L"UxTheme.dll", Ordinal(137));
   state.setCompositionAttribute = Look<SetCompositionAttributeFn>(L"user32.dll", "SetWindowCompositionAttribute");
 
-  const FoundDarkFunctions found = {state.openNonClientTheme != nullptr,    state.refreshColourPolicy != nullptr,
-                                    state.shouldAppsUseDark != nullptr,     state.allowDarkForWindow != nullptr,
-                                    state.setAppMode != nullptr,            state.isDarkAllowedForWindow != nullptr};
+  const FoundDarkFunctions found = {state.openNonClientTheme != nullptr, state.refreshColourPolicy != nullptr,
+                                    state.shouldAppsUseDark != nullptr,  state.allowDarkForWindow != nullptr,
+                                    state.setAppMode != nullptr,         state.isDarkAllowedForWindow != nullptr};
   if (!DarkFunctionsPresent(found)) return;
   state.present = true;
   state.systemWantsDark = SystemWantsDarkApps(state.shouldAppsUseDark() != 0, HighContrastOn());

@@ -9,8 +9,8 @@ constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) { return red
 namespace dark {
 constexpr uint32_t kBackground = Rgb(32, 32, 32);  // dialogs, controls, edit and static fields, combo field
 constexpr uint32_t kDialogText = Rgb(222, 222, 222);
-constexpr uint32_t kBrightText = Rgb(255, 255, 255);  // check boxes, group captions, combo selection
-constexpr uint32_t kDisabledComboText = Rgb(155, 155, 155);
+constexpr uint32_t kBrightText = Rgb(255, 255, 255);    // check boxes, group captions, combo selection
+constexpr uint32_t kDisabledText = Rgb(155, 155, 155);  // combo selection and check box text, disabled
 constexpr uint32_t kArrowAway = Rgb(122, 122, 122);
 constexpr uint32_t kArrowOver = Rgb(222, 222, 222);
 constexpr uint32_t kArrowBackgroundOver = Rgb(128, 128, 128);

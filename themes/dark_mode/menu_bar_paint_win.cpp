@@ -33,11 +33,11 @@ struct DrawMenuItemRecord {
   MenuRecord menu;
   MenuItemRecord menuItem;
 };
-static_assert(sizeof(void*) != 4 || (offsetof(DrawMenuItemRecord, item.itemState) == 16 &&
-                                     offsetof(DrawMenuItemRecord, item.rcItem) == 28 &&
-                                     offsetof(DrawMenuItemRecord, menu.menu) == 48 &&
-                                     offsetof(DrawMenuItemRecord, menu.dc) == 52 &&
-                                     offsetof(DrawMenuItemRecord, menuItem.position) == 60),
+static_assert(sizeof(void*) != 4 ||
+                  (offsetof(DrawMenuItemRecord, item.itemState) == 16 &&
+                   offsetof(DrawMenuItemRecord, item.rcItem) == 28 && offsetof(DrawMenuItemRecord, menu.menu) == 48 &&
+                   offsetof(DrawMenuItemRecord, menu.dc) == 52 &&
+                   offsetof(DrawMenuItemRecord, menuItem.position) == 60),
               "the draw-item record as the system lays it out");
 
 struct ThemedBar {
@@ -283,8 +283,6 @@ bool MenuBarMenuChar(HWND window, WPARAM wParam, LPARAM lParam, LRESULT* result)
   return false;
 }
 
-void RepaintMenuBar(HWND window) {
-  PaintWholeBar(window);
-}
+void RepaintMenuBar(HWND window) { PaintWholeBar(window); }
 
 int HotMenuBarItem() { return themedBar.hot; }

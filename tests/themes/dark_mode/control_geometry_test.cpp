@@ -19,8 +19,8 @@ TEST(CheckBoxLayout, SquareAndTextBySide) {
   const CheckBoxLayout left = LayOutCheckBox(client, kAutoCheckBox);
   EXPECT_RECT(left.square, 1, 3, 14, 16);  // the 16 x 16 cell at y 2, shrunk 1 and then 1 more at right and bottom
   EXPECT_RECT(left.text, 17, 0, 120, 20);  // 3 pixels after the square
-  EXPECT_EQ(left.textFormat, text_format::kLeft | text_format::kVCenter | text_format::kSingleLine |
-                                 text_format::kEndEllipsis);
+  EXPECT_EQ(left.textFormat,
+            text_format::kLeft | text_format::kVCenter | text_format::kSingleLine | text_format::kEndEllipsis);
 
   const CheckBoxLayout right = LayOutCheckBox(client, kAutoCheckBox | kTextOnLeft);
   EXPECT_RECT(right.square, 105, 3, 118, 16);  // at the right edge
@@ -81,7 +81,7 @@ TEST(ComboColours, BorderArrowAndTextByPointerFocusAndState) {
       {true, false, true, dark::kComboBorderActive, dark::kArrowOver, dark::kArrowBackgroundOver, dark::kBrightText},
       {false, true, true, dark::kComboBorderActive, dark::kArrowAway, dark::kBackground, dark::kBrightText},
       {true, true, false, dark::kComboBorderDisabled, dark::kArrowAway, dark::kArrowBackgroundOver,
-       dark::kDisabledComboText},
+       dark::kDisabledText},
   };
   for (const auto& c : cases) {
     const ComboColours colours = ComboColoursFor(c.over, c.focused, c.enabled);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstring>
 
+#include "game/options.h"
 #include "shell/options/options_dialog_win.h"
 #include "shell/options/options_ids.h"
 #include "shell/shell_state.h"
@@ -76,7 +79,8 @@ void* FakeLookup(const wchar_t* library, const char* procedure) {
   }
   if (procedure && !IS_INTRESOURCE(procedure)) {
     if (std::strcmp(procedure, "RtlGetNtVersionNumbers") == 0) return reinterpret_cast<void*>(FakeVersion);
-    if (std::strcmp(procedure, "SetWindowCompositionAttribute") == 0) return reinterpret_cast<void*>(FakeSetComposition);
+    if (std::strcmp(procedure, "SetWindowCompositionAttribute") == 0)
+      return reinterpret_cast<void*>(FakeSetComposition);
   }
   return RealLookup(library, procedure);
 }
@@ -97,6 +101,7 @@ class DarkDialogs : public testing::Test {
     InitDarkMode();
   }
   static HWND OpenOptions() {
+    m_options = kDefaultOptions;  // Standard scoring: Keep Score is disabled
     HWND dialog = CreateOptionsDialog(nullptr);
     if (!dialog) return nullptr;
     SetWindowPos(dialog, HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -209,11 +214,67 @@ TEST_F(DarkDialogs, OptionsOpenedInsideModalUiAreDarkAndGiveTheirProceduresBack)
   const RECT text = {layout.text.left, client.top, client.right, client.bottom};
   EXPECT_GT(CountColour(box, text, dark::kBrightText), 10);
 
+  // A disabled check box (Keep Score without Vegas) shows its text greyed.
+  HWND keep = GetDlgItem(dialog, IDC_KEEP_SCORE);
+  ASSERT_FALSE(IsWindowEnabled(keep));
+  RECT keepClient;
+  GetClientRect(keep, &keepClient);
+  EXPECT_EQ(CountColour(keep, keepClient, dark::kBrightText), 0);
+  EXPECT_GT(CountColour(keep, keepClient, dark::kDisabledText), 10);
+
   // The group box: its frame in the frame colour along the bottom edge.
   HWND group = GetDlgItem(dialog, IDC_CARDS_GROUP);
   RECT groupClient;
   GetClientRect(group, &groupClient);
   EXPECT_EQ(PixelOf(group, groupClient.right / 2, groupClient.bottom - 1), dark::kGroupFrame);
+
+  DestroyWindow(dialog);
+  EXPECT_EQ(ReplacedProcedureCount(), 0);
+}
+
+COLORREF WindowPixel(HWND window, int x, int y) {
+  HDC dc = GetWindowDC(window);
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return colour;
+}
+
+TEST_F(DarkDialogs, EveryKindOfControlGetsItsTreatmentAndGivesItsProcedureBack) {
+  INITCOMMONCONTROLSEX classes = {sizeof(classes),
+                                  ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES | ICC_COOL_CLASSES};
+  InitCommonControlsEx(&classes);
+  UseDouble();
+  ModalUiScope modal;
+  HWND dialog = OpenOptions();
+  ASSERT_NE(dialog, nullptr);
+  const int before = ReplacedProcedureCount();
+  auto child = [&](const wchar_t* name, DWORD style, int x, int y, int w, int h, DWORD extended = 0) {
+    HWND control = CreateWindowExW(extended, name, L"", WS_CHILD | WS_VISIBLE | style, x, y, w, h, dialog, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  };
+  HWND list = child(WC_LISTVIEWW, LVS_REPORT, 0, 0, 60, 40);
+  HWND tree = child(WC_TREEVIEWW, 0, 60, 0, 60, 40);
+  HWND combo = child(L"ComboBox", CBS_DROPDOWNLIST | WS_BORDER, 0, 50, 100, 200);
+  HWND edit = child(L"Edit", 0, 0, 80, 100, 22, WS_EX_CLIENTEDGE);  // how dialogs frame their edit fields
+  HWND label = child(L"Static", WS_BORDER, 0, 110, 100, 22);
+  child(REBARCLASSNAMEW, 0, 0, 140, 100, 20);
+  child(STATUSCLASSNAMEW, 0, 0, 0, 0, 0);
+  child(WC_TABCONTROLW, 0, 120, 50, 60, 40);  // receives nothing
+  EXPECT_EQ(ReplacedProcedureCount() - before, 7);
+
+  EXPECT_EQ(SendMessageW(list, LVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(RGB(0, 0, 0)));
+  EXPECT_EQ(SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  EXPECT_EQ(SendMessageW(tree, TVM_GETBKCOLOR, 0, 0), static_cast<LRESULT>(dark::kBackground));
+  EXPECT_EQ(SendMessageW(tree, TVM_GETTEXTCOLOR, 0, 0), static_cast<LRESULT>(dark::kTreeText));
+  EXPECT_EQ(GetWindowLongW(combo, GWL_STYLE) & WS_BORDER, 0);
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+  EXPECT_EQ(WindowPixel(edit, 50, 0), dark::kEditFrame);
+  EXPECT_EQ(WindowPixel(label, 50, 0), dark::kStaticFrame);
+  RECT field;
+  GetClientRect(combo, &field);
+  EXPECT_EQ(PixelOf(combo, field.right / 3, field.bottom / 2), dark::kBackground);
 
   DestroyWindow(dialog);
   EXPECT_EQ(ReplacedProcedureCount(), 0);

@@ -18,7 +18,7 @@ TEST(DarkModeRules, VersionDecidesHowFarTheLookUpGoes) {
 TEST(DarkModeRules, EachRequiredFunctionAloneDisablesTheDarkLook) {
   const FoundDarkFunctions all = {true, true, true, true, true, true};
   EXPECT_TRUE(DarkFunctionsPresent(all));
-  bool FoundDarkFunctions::* const required[] = {
+  bool FoundDarkFunctions::*const required[] = {
       &FoundDarkFunctions::openNonClientTheme, &FoundDarkFunctions::refreshColourPolicy,
       &FoundDarkFunctions::shouldAppsUseDark,  &FoundDarkFunctions::allowDarkForWindow,
       &FoundDarkFunctions::setAppMode,         &FoundDarkFunctions::isDarkAllowedForWindow};
