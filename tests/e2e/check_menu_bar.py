@@ -4,18 +4,9 @@ from ImageMagick): its background is the theme's tinted brush, its item texts
 white with a black shadow 2 pixels right and down, the hot item green."""
 import sys
 
+from check_table import Shot
+
 WHITE, BLACK, GREEN = (255, 255, 255), (0, 0, 0), (0, 255, 0)
-
-
-class Shot:
-    def __init__(self, path, screen_width):
-        self.data = open(path, 'rb').read()
-        self.width = screen_width
-        self.height = len(self.data) // (3 * screen_width)
-
-    def rgb(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.data[i:i + 3])
 
 
 def is_brush(p, kind):

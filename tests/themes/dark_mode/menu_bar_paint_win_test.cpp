@@ -197,6 +197,30 @@ TEST_F(MenuBarPaint, TheSystemsDrawItemMessagePaintsHotItemsGreenAndTheFallbackB
   EXPECT_EQ(GetPixel(dc, firstGreenX + 2, firstGreenY + 2), kBlack);
   SelectObject(dc, old);
   DeleteObject(bitmap);
+
+  // The draw-bar message fills the bar, in window coordinates, on the record's context.
+  RECT frame;
+  GetWindowRect(window, &frame);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  screen = GetDC(nullptr);
+  HBITMAP whole = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  old = SelectObject(dc, whole);
+  PatBlt(dc, 0, 0, width, height, WHITENESS);
+  struct {
+    HMENU menu;
+    HDC dc;
+    DWORD flags;
+  } record = {GetMenu(window), dc, 0};
+  EXPECT_EQ(SendMessageW(window, 0x91, 0, reinterpret_cast<LPARAM>(&record)), 1);
+  MENUBARINFO bar = {};
+  bar.cbSize = sizeof(bar);
+  ASSERT_TRUE(GetMenuBarInfo(window, OBJID_MENU, 0, &bar));
+  const int barY = (bar.rcBar.top + bar.rcBar.bottom) / 2 - frame.top;
+  EXPECT_EQ(GetPixel(dc, (bar.rcBar.left + bar.rcBar.right) / 2 - frame.left, barY), RGB(25, 25, 25));
+  EXPECT_EQ(GetPixel(dc, width / 2, bar.rcBar.bottom - frame.top + 10), RGB(255, 255, 255));  // the client area
+  SelectObject(dc, old);
+  DeleteObject(whole);
   DeleteDC(dc);
   DestroyWindow(window);
 }
