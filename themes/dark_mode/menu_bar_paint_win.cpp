@@ -151,9 +151,37 @@ bool IsThemedBarItem(UINT controlType, ULONG_PTR itemData) {
 }
 int PositionOf(ULONG_PTR itemData) { return static_cast<int>(itemData & ~kTagMask); }
 
+constexpr UINT kHotCheckMs = 250;
+HWND hotWindow = nullptr;
+UINT_PTR hotCheck = 0;
+
+// The item under the pointer right now, -1 when the pointer is elsewhere.
+int ItemUnderPointer(HWND window) {
+  POINT pointer;
+  HMENU menu = GetMenu(window);
+  if (!menu || menu != themedBar.menu || !GetCursorPos(&pointer)) return -1;
+  if (WindowFromPoint(pointer) != window) return -1;
+  return MenuItemFromPoint(window, menu, pointer);
+}
+
+void SetHot(HWND window, int position);
+
+// Leaving the bar is not always reported (a window that appears under the
+// pointer, a jump of the pointer into a child window): while an item is hot,
+// the pointer is looked at now and then.
+void CALLBACK CheckHotItem(HWND, UINT, UINT_PTR, DWORD) {
+  if (hotWindow && IsWindow(hotWindow)) SetHot(hotWindow, ItemUnderPointer(hotWindow));
+}
+
 void SetHot(HWND window, int position) {
   if (position == themedBar.hot) return;
   themedBar.hot = position;
+  hotWindow = window;
+  if (position >= 0 && !hotCheck) hotCheck = SetTimer(nullptr, 0, kHotCheckMs, CheckHotItem);
+  if (position < 0 && hotCheck) {
+    KillTimer(nullptr, hotCheck);
+    hotCheck = 0;
+  }
   PaintWholeBar(window);
 }
 
@@ -256,7 +284,7 @@ bool HandleThemedMenuBarItems(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_NCMOUSELEAVE:
     case WM_MOUSEMOVE: SetHot(window, -1); return false;
-    case WM_ENTERMENULOOP: themedBar.hot = -1; return false;  // the system shows the selection from here on
+    case WM_ENTERMENULOOP: SetHot(window, -1); return false;  // the system shows the selection from here on
   }
   return false;
 }

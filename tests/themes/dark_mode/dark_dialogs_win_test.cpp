@@ -293,6 +293,7 @@ TEST_F(DarkDialogs, OptionsOpenedOutsideModalUiKeepTheLightStyle) {
 // Reads the open message box's colours from a timer and closes it.
 struct BoxProbe {
   COLORREF background = CLR_INVALID;
+  int textPixels = 0;
   int replacedWhileOpen = -1;
   int ticks = 0;
 } probe;
@@ -304,6 +305,9 @@ void CALLBACK ProbeMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
   if (!box) return;
   RedrawWindow(box, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   probe.background = PixelOf(box, 2, 2);
+  RECT client;
+  GetClientRect(box, &client);
+  probe.textPixels = CountColour(box, client, dark::kDialogText);
   probe.replacedWhileOpen = ReplacedProcedureCount();
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
@@ -317,6 +321,7 @@ TEST_F(DarkDialogs, AMessageBoxInsideModalUiIsDark) {
     MessageBoxW(nullptr, L"Dark or light?", L"QuenDarkBox", MB_OK);
   }
   EXPECT_EQ(probe.background, dark::kBackground);
+  EXPECT_GT(probe.textPixels, 10);  // the message in the dialog text colour
   EXPECT_GT(probe.replacedWhileOpen, 0);
   EXPECT_EQ(ReplacedProcedureCount(), 0);
 }
