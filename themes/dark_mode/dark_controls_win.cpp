@@ -47,9 +47,6 @@ int replacedCount = 0;
 HHOOK hook = nullptr;
 COLORREF headerTextColour = RGB(255, 255, 255);
 
-RECT ToRect(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-PixelRect ToPixel(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-
 void Replace(HWND window, Replaced kind, WNDPROC ours) {
   const auto previous =
       reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ours)));
@@ -76,8 +73,6 @@ std::wstring WindowText(HWND window) {
 }
 
 HFONT ControlFont(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
-
-bool AcceleratorsHidden(HWND window) { return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0; }
 
 bool IsClass(HWND window, const wchar_t* name) {
   wchar_t className[64] = {};
@@ -292,15 +287,7 @@ void PaintNonClientFrame(HWND window, COLORREF colour, int corner, bool fillRing
   HDC dc = GetWindowDC(window);
   ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
   if (fillRing) FillRect(dc, &frame, DarkBrush(dark::kBackground));
-  if (corner > 0) {
-    FrameRounded(dc, frame, colour, corner);
-  } else {
-    HGDIOBJ oldPen = SelectObject(dc, DarkPen(colour));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, frame.left, frame.top, frame.right, frame.bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-  }
+  FrameRounded(dc, frame, colour, corner);  // corner 0: a plain rectangle
   ReleaseDC(window, dc);
 }
 

@@ -47,9 +47,6 @@ struct ThemedBar {
 };
 ThemedBar themedBar;
 
-RECT ToRect(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-PixelRect ToPixel(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-
 HFONT MenuFont() {
   static HFONT font = [] {
     NONCLIENTMETRICSW metrics = {};
@@ -98,8 +95,6 @@ std::wstring CaptionAt(HMENU menu, int position) {
   const int length = GetMenuStringW(menu, static_cast<UINT>(position), text, kMaxItemText + 1, MF_BYPOSITION);
   return std::wstring(text, length > 0 ? static_cast<size_t>(length) : 0);
 }
-
-bool AcceleratorsHidden(HWND window) { return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0; }
 
 void PaintItem(HWND window, HDC dc, const RECT& area, const std::wstring& caption, UINT state) {
   FillWithBarBrush(window, dc, area);
