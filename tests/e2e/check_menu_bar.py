@@ -77,7 +77,7 @@ def main():
         others = [(x, y) for x, y in green if not a <= x <= b]
         if others:
             sys.exit(f'check: {len(others)} green pixels outside item {index}')
-        print(f'check: item {index} turned green under the pointer ({len(hot)} pixels)')
+        print(f'check: item {index} turned green ({len(hot)} pixels)')
 
 
 if __name__ == '__main__':

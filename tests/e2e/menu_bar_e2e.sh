@@ -76,6 +76,21 @@ run_theme() {
   cat "$folder/hot.txt"
   [ -n "$found" ] || exit 1
 
+  # F10 selects the first item through the keyboard: green too, drawn by the system's own menu loop.
+  xdotool mousemove 1900 1060
+  xdotool key F10
+  deadline=$((SECONDS + 20))
+  found=""
+  while [ $SECONDS -lt $deadline ]; do
+    shot "key-$kind"
+    if python3 "$here/check_menu_bar.py" hot "$out/key-$kind.rgb" "$screen_width" "$X" "$Y" "$W" "$kind" 0 \
+         >"$folder/key.txt" 2>&1; then found=1; break; fi
+    sleep 0.5
+  done
+  cat "$folder/key.txt"
+  [ -n "$found" ] || exit 1
+  xdotool key Escape
+
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   game=""
