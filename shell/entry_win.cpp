@@ -21,6 +21,8 @@
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/status_bar_win.h"
+#include "themes/dark_mode/dark_controls_win.h"
+#include "themes/dark_mode/dark_mode_win.h"
 
 namespace {
 
@@ -79,7 +81,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   InstallWin32WindowSystem();
   InstallProgramHooks();
   SeedRandom(GetTickCount());  // the table's own seeding at construction
-  BecomeDpiAware();
+  if (BecomeDpiAware()) {
+    InitDarkMode();
+    InstallDarkModeHook();
+  }
   // The texts and the artwork are decoded on workers while GDI+ starts.
   BeginLoadingLanguageArchive();
   BeginParsingArtwork();
@@ -97,6 +102,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   HWND window = CreateMainWindow(instance);
   OutputDebugStringA("4--------------------------/n");
   if (!window) return 1;
+  if (SystemPrefersDarkApps()) SetTitleBarDark(window);
   mainWindow = window;
   ConnectMainWindow(window);
   CreateStatusBar(window);

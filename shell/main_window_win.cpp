@@ -18,6 +18,7 @@
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/status_bar_win.h"
+#include "themes/dark_mode/menu_bar_paint_win.h"
 #include "themes/theme_brushes_win.h"
 #include "themes/theme_paint_win.h"
 
@@ -72,6 +73,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (wParam == kClockTimerId) ClockTick();
       return 0;
     case WM_INITMENUPOPUP: UpdateMenuChecks(window); break;
+    case WM_MENUCHAR: {
+      LRESULT opens;
+      if (MenuBarMenuChar(window, wParam, lParam, &opens)) return opens;
+      break;
+    }
     case WM_SIZE:
       if (mainWindow) LayOutMainWindow();
       return 0;

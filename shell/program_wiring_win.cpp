@@ -29,6 +29,7 @@
 #include "shell/shell_state.h"
 #include "shell/status_bar/card_sound.h"
 #include "shell/status_bar/status_bar_win.h"
+#include "themes/dark_mode/menu_bar_paint_win.h"
 #include "themes/table_theme.h"
 #include "themes/theme_brushes_win.h"
 
@@ -73,6 +74,7 @@ void ThemeChanged(HBRUSH tableBrush, HBRUSH) {
   if (mainWindow) InvalidateRect(mainWindow, nullptr, TRUE);
   if (HWND table = static_cast<HWND>(TheTable().window)) InvalidateRect(table, nullptr, FALSE);
   if (HWND bar = StatusBarWindow()) InvalidateRect(bar, nullptr, TRUE);
+  if (mainWindow) RepaintMenuBar(mainWindow);
 }
 
 }  // namespace
@@ -80,7 +82,9 @@ void ThemeChanged(HBRUSH tableBrush, HBRUSH) {
 void RebuildMenuBar() {
   if (!mainWindow) return;
   HMENU previous = GetMenu(mainWindow);
-  SetMenu(mainWindow, BuildMenuBar());
+  HMENU bar = BuildMenuBar();
+  ThemeMenuBarItems(bar);
+  SetMenu(mainWindow, bar);
   if (previous) DestroyMenu(previous);
   DrawMenuBar(mainWindow);
 }
@@ -114,6 +118,7 @@ void InstallProgramHooks() {
   SetFillLanguageMenuHook(FillLanguageMenu);
   SetSettingsLoadHooks({SetTheme, StartGraphics, BuildThemeBrushes, EnsureLeaderboardLoaded});
   SetThemeChangedHook(ThemeChanged);
+  SetMenuBarPainterHook(PaintThemedMenuBar);
   SetStatusBarBrushSource(TintedBrush);
   SetOptionsLayoutHook(LayOutMainWindow);
 }
