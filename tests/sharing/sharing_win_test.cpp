@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+// after windows.h
+#include <objidl.h>
+// objidl.h first: the GDI+ headers need its types.
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cards/card_table.h"
+#include "game/klondike_game.h"
+#include "i18n/localization_win.h"
+#include "i18n/text_lookup.h"
+#include "platform/win32/gdiplus_canvas_win.h"
+#include "platform/win32/window_system_win.h"
+#include "sharing/help_page.h"
+#include "sharing/screenshot_win.h"
+#include "shell/command_hooks.h"
+#include "shell/command_ids.h"
+#include "shell/main_window_win.h"
+#include "shell/program_wiring_win.h"
+#include "shell/shell_state.h"
+#include "tests/leaderboard/modal_driver_win.h"
+#include "tests/support/recording_shell_opener.h"
+#include "tests/support/temp_folder_win.h"
+
+namespace {
+
+namespace gp = Gdiplus::DllExports;
+
+using Pixels = std::vector<uint32_t>;  // 0xRRGGBB, rows top down
+
+// What a device context shows in the rectangle at (x, y), read through a DIB section.
+Pixels Grab(HDC source, int x, int y, int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = CreateCompatibleDC(source);
+  HGDIOBJ previous = SelectObject(memory, section);
+  BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY);
+  GdiFlush();
+  Pixels pixels(static_cast<const uint32_t*>(bits), static_cast<const uint32_t*>(bits) + width * height);
+  for (uint32_t& p : pixels) p &= 0xFFFFFF;
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(section);
+  return pixels;
+}
+
+struct PngPicture {
+  int width = 0, height = 0;
+  Pixels pixels;
+};
+
+PngPicture ReadPng(const std::u16string& path) {
+  PngPicture picture;
+  Gdiplus::GpBitmap* image = nullptr;
+  if (gp::GdipCreateBitmapFromFile(reinterpret_cast<const wchar_t*>(path.c_str()), &image) != Gdiplus::Ok)
+    return picture;
+  UINT width = 0, height = 0;
+  gp::GdipGetImageWidth(image, &width);
+  gp::GdipGetImageHeight(image, &height);
+  Gdiplus::GpRect all(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+  Gdiplus::BitmapData data = {};
+  if (gp::GdipBitmapLockBits(image, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) == Gdiplus::Ok) {
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    for (UINT row = 0; row < height; ++row) {
+      const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(data.Scan0) + row * data.Stride);
+      for (UINT column = 0; column < width; ++column) picture.pixels.push_back(line[column] & 0xFFFFFF);
+    }
+    gp::GdipBitmapUnlockBits(image, &data);
+  }
+  gp::GdipDisposeImage(image);
+  return picture;
+}
+
+// The part of a picture `width` pixels wide at (x, y), `w` by `h`.
+Pixels Crop(const Pixels& pixels, int width, int x, int y, int w, int h) {
+  Pixels part;
+  for (int row = y; row < y + h; ++row)
+    part.insert(part.end(), pixels.begin() + row * width + x, pixels.begin() + row * width + x + w);
+  return part;
+}
+
+std::vector<std::wstring> FilesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+std::vector<uint8_t> FileBytes(const std::u16string& path) {
+  std::vector<uint8_t> bytes;
+  HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  uint8_t chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  CloseHandle(file);
+  return bytes;
+}
+
+SIZE BitmapSize(HBITMAP bitmap) {
+  BITMAP info = {};
+  GetObjectW(bitmap, sizeof info, &info);
+  return {info.bmWidth, info.bmHeight};
+}
+
+void EmptyTheClipboard() {
+  if (OpenClipboard(nullptr)) {
+    EmptyClipboard();
+    CloseClipboard();
+  }
+}
+
+// Holds the clipboard open from a window of another thread while it lives.
+class ClipboardHolder {
+ public:
+  ClipboardHolder() {
+    opened_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, Hold, this, 0, nullptr);
+    WaitForSingleObject(opened_, 10000);
+  }
+  ~ClipboardHolder() {
+    SetEvent(release_);
+    WaitForSingleObject(thread_, 10000);
+    CloseHandle(thread_);
+    CloseHandle(release_);
+    CloseHandle(opened_);
+  }
+  bool holding = false;
+
+ private:
+  static DWORD WINAPI Hold(void* self) {
+    auto* holder = static_cast<ClipboardHolder*>(self);
+    HWND window = CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    holder->holding = OpenClipboard(window);
+    SetEvent(holder->opened_);
+    WaitForSingleObject(holder->release_, 60000);
+    if (holder->holding) CloseClipboard();
+    DestroyWindow(window);
+    return 0;
+  }
+  HANDLE opened_, release_, thread_;
+};
+
+class Sharing : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(InstallGdiplusBackend());
+    ASSERT_TRUE(LoadLanguageArchive());
+    currentLanguage = kEnglishSlot;
+    UseTemporaryFolder(folder.path + L"\\");
+    ResetTable();
+    ResetGame();
+    InstallWin32WindowSystem();
+    InstallCommandHooks(ProgramCommandHooks());
+    ASSERT_TRUE(RegisterMainWindowClass(GetModuleHandleW(nullptr)));
+    window = CreateMainWindow(GetModuleHandleW(nullptr));
+    ASSERT_NE(window, nullptr);
+    mainWindow = window;
+    CreateTableAndDeal(window);
+    LayOutMainWindow();
+    SetWindowPos(window, HWND_TOP, 40, 30, 900, 640, SWP_SHOWWINDOW);
+    SetForegroundWindow(window);
+    Settle();
+  }
+  void TearDown() override {
+    if (IsWindow(window)) DestroyWindow(window);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }  // the quit message
+    mainWindow = nullptr;
+    ResetCommandHooks();
+    ResetTable();
+    ResetGame();
+    ResetLanguageState();
+    SetEnvironmentVariableW(L"TMP", previousTmp.empty() ? nullptr : previousTmp.c_str());
+  }
+  void UseTemporaryFolder(const std::wstring& path) {
+    if (previousTmp.empty()) {
+      wchar_t tmp[MAX_PATH] = L"";
+      GetEnvironmentVariableW(L"TMP", tmp, MAX_PATH);
+      previousTmp = tmp;
+    }
+    SetEnvironmentVariableW(L"TMP", path.c_str());
+  }
+  // Until the window and the table are painted and the window manager has placed them.
+  void Settle() {
+    for (int round = 0; round < 20; ++round) {
+      UpdateWindow(window);
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      Sleep(25);
+    }
+  }
+  SIZE Frame() const {
+    RECT frame;
+    GetWindowRect(window, &frame);  // Wine draws no invisible borders
+    return {frame.right - frame.left, frame.bottom - frame.top};
+  }
+  std::u16string InFolder(const wchar_t* name) const { return folder.File(name); }
+
+  TempFolder folder;
+  std::wstring previousTmp;
+  ShellOpenRecorder shell;
+  HWND window = nullptr;
+};
+
+TEST_F(Sharing, SaveWritesAPngOfTheFrameAsTheScreenShowsItAndOpensItQuoted) {
+  SendMessageW(window, WM_COMMAND, kCmdSaveScreenshot, 0);
+  RECT frame;
+  GetWindowRect(window, &frame);
+  HDC screen = GetDC(nullptr);
+  const Pixels onScreen = Grab(screen, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+  ReleaseDC(nullptr, screen);
+
+  const std::vector<std::wstring> files = FilesIn(folder.path);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].size(), 41u);
+  EXPECT_EQ(files[0].substr(19), L"________FILE______.png");
+  const std::u16string path = InFolder(files[0].c_str());
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].target, u"explorer.exe");
+  EXPECT_EQ(shell.Calls()[0].parameters, u"\"" + path + u"\"");
+
+  const std::vector<uint8_t> bytes = FileBytes(path);
+  ASSERT_GE(bytes.size(), 8u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8),
+            (std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+  const PngPicture picture = ReadPng(path);
+  const SIZE size = Frame();
+  ASSERT_EQ(picture.width, size.cx);
+  ASSERT_EQ(picture.height, size.cy);
+
+  // The table as its own window holds it, and as the screen shows it at the same moment.
+  HWND table = static_cast<HWND>(TheTable().window);
+  RECT tableArea;
+  GetClientRect(table, &tableArea);
+  POINT origin = {0, 0};
+  ClientToScreen(table, &origin);
+  const int x = origin.x - frame.left, y = origin.y - frame.top, w = tableArea.right, h = tableArea.bottom;
+  ASSERT_GT(w, 100);
+  HDC tableDc = GetDC(table);
+  const Pixels tablePixels = Grab(tableDc, 0, 0, w, h);
+  ReleaseDC(table, tableDc);
+  const Pixels saved = Crop(picture.pixels, picture.width, x, y, w, h);
+  EXPECT_TRUE(saved == tablePixels);
+  EXPECT_TRUE(saved == Crop(onScreen, picture.width, x, y, w, h));
+}
+
+TEST_F(Sharing, CopyLeavesABitmapOfTheFrameOnTheClipboard) {
+  EmptyTheClipboard();
+  SendMessageW(window, WM_COMMAND, kCmdCopyScreenshot, 0);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  const SIZE size = bitmap ? BitmapSize(bitmap) : SIZE{};
+  CloseClipboard();
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(size.cx, Frame().cx);
+  EXPECT_EQ(size.cy, Frame().cy);
+  EXPECT_TRUE(shell.Calls().empty());
+}
+
+TEST_F(Sharing, MailCopiesThePictureAndOpensAnEncodedMailtoAddress) {
+  EmptyTheClipboard();
+  SendMessageW(window, WM_COMMAND, kCmdMailScreenshot, 0);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].target,
+            u"mailto:?subject=Screenshot%20created%20and%20placed%20in%20the%20clipboard."
+            u"&body=Screenshot%0A%0AScreenshot%0A%0AScreenshot%20created%20and%20placed%20in%20the%20clipboard.");
+  EXPECT_EQ(shell.Calls()[0].parameters, u"");
+}
+
+// The fixed box of a busy clipboard, read and closed by the driver.
+struct BusyBox {
+  std::wstring text, caption;
+  int modalWhileShown = 0;
+  ModalDrive drive;
+};
+
+BusyBox DriveBusyBox(const std::function<void()>& command) {
+  BusyBox box;
+  box.drive = DriveModal(command, [&box](HWND dialog) {
+    wchar_t buffer[128] = L"";
+    GetDlgItemTextW(dialog, 0xFFFF, buffer, 128);
+    box.text = buffer;
+    GetWindowTextW(dialog, buffer, 128);
+    box.caption = buffer;
+    box.modalWhileShown = modalUiActive;
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  });
+  return box;
+}
+
+TEST_F(Sharing, BusyClipboardGivesTheErrorBoxAndFreesTheBitmap) {
+  EmptyTheClipboard();
+  ClipboardHolder holder;
+  ASSERT_TRUE(holder.holding);
+  const BusyBox box = DriveBusyBox([this] { SendMessageW(window, WM_COMMAND, kCmdCopyScreenshot, 0); });
+  EXPECT_TRUE(box.drive.shown);
+  EXPECT_TRUE(box.drive.closed);
+  EXPECT_EQ(box.text, L"Cannot open clipboard");
+  EXPECT_EQ(box.caption, L"Error");
+  EXPECT_EQ(box.modalWhileShown, 1);
+  EXPECT_EQ(modalUiActive, 0);
+
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+  ReleaseDC(nullptr, screen);
+  ASSERT_EQ(GetObjectType(bitmap), static_cast<DWORD>(OBJ_BITMAP));
+  bool taken = true;
+  EXPECT_TRUE(DriveBusyBox([&] { taken = PutBitmapOnClipboard(bitmap); }).drive.shown);
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(GetObjectType(bitmap), 0u);  // freed, not left to leak
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+}
+
+TEST_F(Sharing, F1WritesTheHelpPageOfTheCurrentLanguageAfreshAndOpensIt) {
+  HACCEL accelerators = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(103));
+  ASSERT_NE(accelerators, nullptr);
+  const std::u16string path = InFolder(L"tmp_htm__dok_hlp.html");
+  // German first: its page is the longer one, so the English page must replace it whole.
+  std::vector<std::vector<uint8_t>> pages;
+  for (int language : {0, kEnglishSlot}) {
+    currentLanguage = language;
+    MSG f1 = {window, WM_KEYDOWN, VK_F1, 0x003B0001};
+    ASSERT_TRUE(TranslateAcceleratorW(window, accelerators, &f1));
+    pages.push_back(FileBytes(path));
+    EXPECT_EQ(pages.back(), HelpPageFileBytes(HelpPage(CurrentHelpTexts())));
+  }
+  ASSERT_GT(pages[0].size(), pages[1].size());
+  const std::u16string english(reinterpret_cast<const char16_t*>(pages[1].data() + 2), (pages[1].size() - 2) / 2);
+  EXPECT_NE(english.find(u"<h3># <b>Quenlore</b> \u2013 Klondike patience</h3>"), std::u16string::npos);
+  ASSERT_EQ(shell.Calls().size(), 2u);
+  for (const ShellCall& call : shell.Calls()) {
+    EXPECT_EQ(call.target, path);
+    EXPECT_EQ(call.parameters, u"");
+  }
+}
+
+TEST_F(Sharing, HelpIsOpenedEvenWhenThePageCannotBeWritten) {
+  const std::u16string path = InFolder(L"tmp_htm__dok_hlp.html");
+  ASSERT_TRUE(CreateDirectoryW(reinterpret_cast<const wchar_t*>(path.c_str()), nullptr));
+  SendMessageW(window, WM_COMMAND, kCmdHelp, 0);
+  RemoveDirectoryW(reinterpret_cast<const wchar_t*>(path.c_str()));
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].target, path);
+}
+
+TEST_F(Sharing, TooLongATemporaryFolderSavesAndOpensNothing) {
+  // Nested folders up to 240 characters: each file's whole path would pass 259.
+  std::wstring deep = folder.path;
+  while (deep.size() < 232) {
+    deep += L"\\" + std::wstring(std::min<size_t>(60, 238 - deep.size()), L'd');
+    ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+  }
+  UseTemporaryFolder(deep + L"\\");
+  SendMessageW(window, WM_COMMAND, kCmdSaveScreenshot, 0);
+  SendMessageW(window, WM_COMMAND, kCmdHelp, 0);
+  EXPECT_TRUE(shell.Calls().empty());
+  EXPECT_TRUE(FilesIn(deep).empty());
+  for (std::wstring d = deep; d.size() > folder.path.size(); d = d.substr(0, d.rfind(L'\\')))
+    RemoveDirectoryW(d.c_str());
+}
+
+}  // namespace
