@@ -373,6 +373,7 @@ TEST_F(Sharing, TooLongATemporaryFolderSavesAndOpensNothing) {
   SendMessageW(window, WM_COMMAND, kCmdHelp, 0);
   EXPECT_TRUE(shell.Calls().empty());
   EXPECT_TRUE(FilesIn(deep).empty());
+  for (const std::wstring& name : FilesIn(deep)) DeleteFileW((deep + L"\\" + name).c_str());
   for (std::wstring d = deep; d.size() > folder.path.size(); d = d.substr(0, d.rfind(L'\\')))
     RemoveDirectoryW(d.c_str());
 }
