@@ -24,6 +24,8 @@
 #include "shell/program_wiring_win.h"
 #include "shell/shell_state.h"
 #include "tests/leaderboard/modal_driver_win.h"
+#include "tests/shell/main_window_fixture_win.h"
+#include "tests/support/file_bytes_win.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/temp_folder_win.h"
 
@@ -99,18 +101,6 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
   return names;
 }
 
-std::vector<uint8_t> FileBytes(const std::u16string& path) {
-  std::vector<uint8_t> bytes;
-  HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return bytes;
-  uint8_t chunk[4096];
-  DWORD got = 0;
-  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-  CloseHandle(file);
-  return bytes;
-}
-
 SIZE BitmapSize(HBITMAP bitmap) {
   BITMAP info = {};
   GetObjectW(bitmap, sizeof info, &info);
@@ -156,44 +146,33 @@ class ClipboardHolder {
   HANDLE opened_, release_, thread_;
 };
 
-class Sharing : public testing::Test {
+class Sharing : public MainWindowFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(InstallGdiplusBackend());
     ASSERT_TRUE(LoadLanguageArchive());
     currentLanguage = kEnglishSlot;
     UseTemporaryFolder(folder.path + L"\\");
-    ResetTable();
-    ResetGame();
-    InstallWin32WindowSystem();
     InstallCommandHooks(ProgramCommandHooks());
-    ASSERT_TRUE(RegisterMainWindowClass(GetModuleHandleW(nullptr)));
-    window = CreateMainWindow(GetModuleHandleW(nullptr));
-    ASSERT_NE(window, nullptr);
-    mainWindow = window;
-    CreateTableAndDeal(window);
-    LayOutMainWindow();
+    MainWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
     SetWindowPos(window, HWND_TOP, 40, 30, 900, 640, SWP_SHOWWINDOW);
     SetForegroundWindow(window);
     Settle();
   }
   void TearDown() override {
-    if (IsWindow(window)) DestroyWindow(window);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    }  // the quit message
-    mainWindow = nullptr;
+    MainWindowFixture::TearDown();
     ResetCommandHooks();
-    ResetTable();
-    ResetGame();
     ResetLanguageState();
-    SetEnvironmentVariableW(L"TMP", previousTmp.empty() ? nullptr : previousTmp.c_str());
+    SetEnvironmentVariableW(L"TMP", hadTmp ? previousTmp.c_str() : nullptr);
   }
+  // The temporary folder the system names, for this process.
   void UseTemporaryFolder(const std::wstring& path) {
-    if (previousTmp.empty()) {
+    if (!savedTmp) {
       wchar_t tmp[MAX_PATH] = L"";
-      GetEnvironmentVariableW(L"TMP", tmp, MAX_PATH);
+      hadTmp = GetEnvironmentVariableW(L"TMP", tmp, MAX_PATH) > 0;
       previousTmp = tmp;
+      savedTmp = true;
     }
     SetEnvironmentVariableW(L"TMP", path.c_str());
   }
@@ -214,9 +193,9 @@ class Sharing : public testing::Test {
   std::u16string InFolder(const wchar_t* name) const { return folder.File(name); }
 
   TempFolder folder;
+  bool savedTmp = false, hadTmp = false;
   std::wstring previousTmp;
   ShellOpenRecorder shell;
-  HWND window = nullptr;
 };
 
 TEST_F(Sharing, SaveWritesAPngOfTheFrameAsTheScreenShowsItAndOpensItQuoted) {
