@@ -158,7 +158,7 @@ class Sharing : public MainWindowFixture {
     if (HasFatalFailure()) return;
     SetWindowPos(window, HWND_TOP, 40, 30, 900, 640, SWP_SHOWWINDOW);
     SetForegroundWindow(window);
-    Settle();
+    ASSERT_TRUE(Settle());
   }
   void TearDown() override {
     MainWindowFixture::TearDown();
@@ -176,14 +176,41 @@ class Sharing : public MainWindowFixture {
     }
     SetEnvironmentVariableW(L"TMP", path.c_str());
   }
-  // Until the window and the table are painted and the window manager has placed them.
-  void Settle() {
-    for (int round = 0; round < 20; ++round) {
+  // The table's client area on the screen.
+  RECT TableOnScreen() const {
+    HWND table = static_cast<HWND>(TheTable().window);
+    RECT area;
+    GetClientRect(table, &area);
+    MapWindowPoints(table, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+  }
+  // The table as its own window holds it.
+  Pixels TablePixels() const {
+    HWND table = static_cast<HWND>(TheTable().window);
+    const RECT area = TableOnScreen();
+    HDC dc = GetDC(table);
+    const Pixels pixels = Grab(dc, 0, 0, area.right - area.left, area.bottom - area.top);
+    ReleaseDC(table, dc);
+    return pixels;
+  }
+  static Pixels ScreenPixels(const RECT& area) {
+    HDC screen = GetDC(nullptr);
+    const Pixels pixels = Grab(screen, area.left, area.top, area.right - area.left, area.bottom - area.top);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+  }
+  // Until the screen shows the painted table: the window manager maps and
+  // places the window in its own time, slowly on a busy machine.
+  bool Settle() {
+    const DWORD deadline = GetTickCount() + 30000;
+    do {
       UpdateWindow(window);
       MSG message;
       while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-      Sleep(25);
-    }
+      if (ScreenPixels(TableOnScreen()) == TablePixels()) return true;
+      Sleep(50);
+    } while (static_cast<LONG>(deadline - GetTickCount()) > 0);
+    return false;
   }
   SIZE Frame() const {
     RECT frame;
@@ -200,11 +227,8 @@ class Sharing : public MainWindowFixture {
 
 TEST_F(Sharing, SaveWritesAPngOfTheFrameAsTheScreenShowsItAndOpensItQuoted) {
   SendMessageW(window, WM_COMMAND, kCmdSaveScreenshot, 0);
-  RECT frame;
-  GetWindowRect(window, &frame);
-  HDC screen = GetDC(nullptr);
-  const Pixels onScreen = Grab(screen, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
-  ReleaseDC(nullptr, screen);
+  const RECT table = TableOnScreen();
+  const Pixels tableOnScreen = ScreenPixels(table), tablePixels = TablePixels();
 
   const std::vector<std::wstring> files = FilesIn(folder.path);
   ASSERT_EQ(files.size(), 1u);
@@ -224,20 +248,14 @@ TEST_F(Sharing, SaveWritesAPngOfTheFrameAsTheScreenShowsItAndOpensItQuoted) {
   ASSERT_EQ(picture.width, size.cx);
   ASSERT_EQ(picture.height, size.cy);
 
-  // The table as its own window holds it, and as the screen shows it at the same moment.
-  HWND table = static_cast<HWND>(TheTable().window);
-  RECT tableArea;
-  GetClientRect(table, &tableArea);
-  POINT origin = {0, 0};
-  ClientToScreen(table, &origin);
-  const int x = origin.x - frame.left, y = origin.y - frame.top, w = tableArea.right, h = tableArea.bottom;
+  // The table's part of the picture: as the table window holds it, and as the screen shows it.
+  RECT frame;
+  GetWindowRect(window, &frame);
+  const int w = table.right - table.left, h = table.bottom - table.top;
   ASSERT_GT(w, 100);
-  HDC tableDc = GetDC(table);
-  const Pixels tablePixels = Grab(tableDc, 0, 0, w, h);
-  ReleaseDC(table, tableDc);
-  const Pixels saved = Crop(picture.pixels, picture.width, x, y, w, h);
+  const Pixels saved = Crop(picture.pixels, picture.width, table.left - frame.left, table.top - frame.top, w, h);
   EXPECT_TRUE(saved == tablePixels);
-  EXPECT_TRUE(saved == Crop(onScreen, picture.width, x, y, w, h));
+  EXPECT_TRUE(saved == tableOnScreen);
 }
 
 TEST_F(Sharing, CopyLeavesABitmapOfTheFrameOnTheClipboard) {
