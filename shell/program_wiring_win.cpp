@@ -19,6 +19,8 @@
 #include "platform/win32/shell_open_win.h"
 #include "platform/win32/wide_text_win.h"
 #include "settings/settings_store.h"
+#include "sharing/help_page_win.h"
+#include "sharing/screenshot_win.h"
 #include "shell/command_hooks.h"
 #include "shell/commands_win.h"
 #include "shell/main_window_win.h"
@@ -57,6 +59,9 @@ void ChooseCardBack() {
 }
 
 void RunOptions() { ShowOptionsDialog(mainWindow); }
+void SaveMainWindowScreenshot() { SaveScreenshot(mainWindow); }
+void CopyMainWindowScreenshot() { CopyScreenshotToClipboard(mainWindow); }
+void MailMainWindowScreenshot() { MailScreenshot(mainWindow); }
 void LanguageCommand(int command) { SelectLanguage(command); }
 void AutoMove() { AutoMoveToFoundations(); }
 int32_t ReadProgramKey(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
@@ -78,6 +83,24 @@ void ThemeChanged(HBRUSH tableBrush, HBRUSH) {
 }
 
 }  // namespace
+
+CommandHooks ProgramCommandHooks() {
+  CommandHooks commands = {};
+  commands.undoLastMove = Undo;
+  commands.runCardBackDialog = ChooseCardBack;
+  commands.runOptionsDialog = RunOptions;
+  commands.openHelp = ShowHelpPage;
+  commands.saveScreenshot = SaveMainWindowScreenshot;
+  commands.copyScreenshot = CopyMainWindowScreenshot;
+  commands.mailScreenshot = MailMainWindowScreenshot;
+  commands.languageCommand = LanguageCommand;
+  commands.autoMove = AutoMove;
+  commands.resetLeaderboards = ResetLeaderboards;
+  commands.layOutMainWindow = LayOutMainWindow;
+  commands.readIniInt = ReadProgramKey;
+  commands.writeIniInt = WriteProgramKey;
+  return commands;
+}
 
 void RebuildMenuBar() {
   if (!mainWindow) return;
@@ -102,17 +125,7 @@ void InstallProgramHooks() {
   shell.offerLeaderboardEntry = OfferLeaderboardEntry;
   InstallShellHooks(shell);
 
-  CommandHooks commands = {};
-  commands.undoLastMove = Undo;
-  commands.runCardBackDialog = ChooseCardBack;
-  commands.runOptionsDialog = RunOptions;
-  commands.languageCommand = LanguageCommand;
-  commands.autoMove = AutoMove;
-  commands.resetLeaderboards = ResetLeaderboards;
-  commands.layOutMainWindow = LayOutMainWindow;
-  commands.readIniInt = ReadProgramKey;
-  commands.writeIniInt = WriteProgramKey;
-  InstallCommandHooks(commands);
+  InstallCommandHooks(ProgramCommandHooks());
 
   InstallLanguageHooks({RebuildMenuBar, UpdateStatusText, StoredLanguage, StoreLanguage, SetModal});
   SetFillLanguageMenuHook(FillLanguageMenu);

@@ -1,6 +1,8 @@
 #include "platform/win32/shell_open_win.h"
 
 #include <windows.h>
+// shellapi.h needs the types of windows.h.
+#include <shellapi.h>
 
 #include <shellapi.h>
 
