@@ -1,6 +1,7 @@
 #include "shell/program_wiring_win.h"
 
 #include "cards/card_table.h"
+#include "cards/keyboard/keyboard_cursor.h"
 #include "cards/table_hooks.h"
 #include "game/automatic_move.h"
 #include "game/game_clock.h"
@@ -19,6 +20,7 @@
 #include "platform/win32/shell_open_win.h"
 #include "platform/win32/wide_text_win.h"
 #include "settings/settings_store.h"
+#include "shell/accessibility/table_accessible_win.h"
 #include "shell/command_hooks.h"
 #include "shell/commands_win.h"
 #include "shell/main_window_win.h"
@@ -87,6 +89,7 @@ void RebuildMenuBar() {
 
 void InstallProgramHooks() {
   InstallTableHooks({DrawCardPicture, PlayCardSound, InitCardGraphics});
+  InstallKeyboardHooks({NotifyCursorFocus});
   SetCardSoundPlayer(PlayCardSoundResource);
   InstallSystemShellOpener();
   ShellHooks shell;
