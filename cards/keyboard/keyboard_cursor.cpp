@@ -14,7 +14,7 @@ namespace {
 KeyboardCursor cursor;
 KeyboardHooks hooks;
 
-constexpr uint32_t kFrameDark = 0x00000000;  // COLORREF black
+constexpr uint32_t kFrameDark = 0x00000000;   // COLORREF black
 constexpr uint32_t kFrameLight = 0x0000D2FF;  // COLORREF of RGB(255, 210, 0): a yellow no theme uses
 
 // Piles whose drag rule can lift more than one card let the cursor climb their face-up cards.
@@ -66,7 +66,8 @@ int PileBeside(const CardTable& table, const CardRegion& from, int side) {
   for (size_t i = 0; i < table.regions.size(); ++i) {
     const CardRegion& region = *table.regions[i];
     const int distance = (Column(region) - Column(from)) * side;
-    if (SameRow(region, from) && distance > 0 && distance < bestDistance) best = static_cast<int>(i), bestDistance = distance;
+    if (SameRow(region, from) && distance > 0 && distance < bestDistance)
+      best = static_cast<int>(i), bestDistance = distance;
   }
   return best;
 }
@@ -191,7 +192,8 @@ PixelRect CursorCardsRect(const CardRegion& region, int card) {
   return {cx, cy, right, bottom};
 }
 
-int FocusFrameWidth() { return std::max(3, CardWidth / 24); }
+// Thick enough to see at any card size, yet clear of the neighbouring column (piles stand 10 pixels apart).
+int FocusFrameWidth() { return std::clamp(CardWidth / 16, 4, 7); }
 
 void DrawKeyboardCursor(const CardTable& table, RasterSurface& surface) {
   if (!cursor.shown || cursor.lifted || table.regions.empty()) return;

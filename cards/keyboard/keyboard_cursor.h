@@ -19,8 +19,8 @@ enum class CursorKey {
 };
 
 struct KeyboardCursor {
-  int pile = 0;     // index into the table's regions
-  int card = -1;    // stack index of the card under the cursor; -1 for the top card
+  int pile = 0;   // index into the table's regions
+  int card = -1;  // stack index of the card under the cursor; -1 for the top card
   bool shown = false;
   CardRegion* lifted = nullptr;  // the region whose cards the keyboard picked up
 };

@@ -14,7 +14,7 @@ enum PileTextId : TextId {
   kTextFoundation = 120102,  // "%d": 1 .. 4
   kTextTableau = 120103,     // "%d": 1 .. 7
   kTextEmptyPile = 120104,
-  kTextOnTop = 120105,     // "%s": a card's name
+  kTextOnTop = 120105,  // "%s": a card's name
   kTextOneFaceDown = 120106,
   kTextFaceDown = 120107,  // "%d": two or more
   kTextCardTable = 120108,

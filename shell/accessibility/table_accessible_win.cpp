@@ -29,8 +29,8 @@ const Oleacc& OleaccFunctions() {
   static Oleacc functions = [] {
     Oleacc found;
     if (HMODULE module = LoadLibraryW(L"oleacc.dll")) {
-      found.lresultFromObject = reinterpret_cast<LresultFromObjectFn>(
-          reinterpret_cast<void*>(GetProcAddress(module, "LresultFromObject")));
+      found.lresultFromObject =
+          reinterpret_cast<LresultFromObjectFn>(reinterpret_cast<void*>(GetProcAddress(module, "LresultFromObject")));
       found.createStdAccessibleObject = reinterpret_cast<CreateStdAccessibleObjectFn>(
           reinterpret_cast<void*>(GetProcAddress(module, "CreateStdAccessibleObject")));
     }
@@ -136,9 +136,7 @@ class TableAccessible final : public IAccessible {
     *topic = 0;
     return S_FALSE;
   }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* text) override {
-    return NoText(child, text);
-  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* text) override { return NoText(child, text); }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     // The keyboard cursor's pile, shown or not, is where keys act.
     if (PileCount() == 0) {

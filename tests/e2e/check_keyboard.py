@@ -3,7 +3,7 @@
 the waste or the whole table changed. Finds the table as check_table.py does."""
 import sys
 
-from check_table import Shot, find_table
+from check_table import Layout, Shot, find_table
 
 FRAME = (255, 210, 0)  # the frame's light band
 
@@ -26,20 +26,21 @@ def main():
     if mode == 'points':  # the stock's middle and a bare spot of the table, in client coordinates
         a = Shot(sys.argv[2], int(sys.argv[3]))
         cx, cy, cw, ch = map(int, sys.argv[4:8])
-        lay, ty, _ = table_area(a, cx, cy, cw, ch)
-        print(lay.stock_x + lay.w // 2, ty - cy + lay.stock_y + lay.h // 2, 4, ty - cy + 4)
+        lay, ty, th = table_area(a, cx, cy, cw, ch)
+        # The bare spot lies left of the first tableau pile, between the two rows.
+        print(lay.stock_x + lay.w // 2, ty - cy + lay.stock_y + lay.h // 2, 4, ty - cy + lay.tableau_y - 10, ty - cy, th)
         return
-    a = Shot(sys.argv[2], int(sys.argv[4]))
+    a = Shot(sys.argv[2], int(sys.argv[4]))  # modes comparing two shots
     b = Shot(sys.argv[3], int(sys.argv[4]))
-    cx, cy, cw, ch = map(int, sys.argv[5:9])
-    lay, ty, th = table_area(a, cx, cy, cw, ch)
+    cx, cy, cw, ch, top, th = map(int, sys.argv[5:11])  # the table's top and height from 'points'
+    lay, ty = Layout(cw, th), cy + top
     if mode == 'frame-shown':  # b shows many more frame pixels than a
         gained = frame_pixels(b, cx, ty, cw, th) - frame_pixels(a, cx, ty, cw, th)
         if gained < 40:
             sys.exit(f'check: no focus frame ({gained} frame pixels)')
         return
     # The waste lies between the stock and the first foundation, in the top row.
-    wx0, wx1 = lay.stock_x + lay.w + 6, lay.foundation_x[0] - 6
+    wx0, wx1 = lay.stock_x + lay.w + 16, lay.foundation_x[0] - 16  # clear of the frames
     waste_a = block(a, cx + wx0, ty + lay.stock_y, cx + wx1, ty + lay.stock_y + lay.h)
     waste_b = block(b, cx + wx0, ty + lay.stock_y, cx + wx1, ty + lay.stock_y + lay.h)
     if mode == 'waste-changed':

@@ -14,12 +14,14 @@ source "$here/start_game.sh"
 wait_for_table before
 cat "$out/layout.txt"
 
-# Polls (up to 40 s) until check_keyboard.py MODE passes for the shot NAME against REFERENCE.
+read -r stockX stockY bareX bareY tableTop tableHeight < <(python3 "$here/check_keyboard.py" points "$out/before.rgb" $geometry)
+
+# Polls (up to about 40 s) until check_keyboard.py MODE passes for the shot NAME against REFERENCE.
 expect() {
   local mode=$1 reference=$2 name=$3 attempt
-  for attempt in $(seq 80); do
+  for attempt in $(seq 40); do
     shot "$name"
-    if python3 "$here/check_keyboard.py" "$mode" "$out/$reference.rgb" "$out/$name.rgb" $geometry \
+    if python3 "$here/check_keyboard.py" "$mode" "$out/$reference.rgb" "$out/$name.rgb" $geometry $tableTop $tableHeight \
          >"$out/check.txt" 2>&1; then return 0; fi
     sleep 0.5
   done
@@ -33,10 +35,9 @@ expect waste-changed before by-key
 xdotool key --window "$window" BackSpace
 expect same-waste before undone
 
-read -r stockX stockY bareX bareY < <(python3 "$here/check_keyboard.py" points "$out/before.rgb" $geometry)
 xdotool mousemove --sync $((X + stockX)) $((Y + stockY)) click 1  # the same turn by mouse
 expect waste-changed before by-mouse
-python3 "$here/check_keyboard.py" same-waste "$out/by-key.rgb" "$out/by-mouse.rgb" $geometry
+python3 "$here/check_keyboard.py" same-waste "$out/by-key.rgb" "$out/by-mouse.rgb" $geometry $tableTop $tableHeight
 
 # The mouse press hid the cursor; a key shows it again, Tab carries it over all
 # thirteen piles, and a press on the bare table hides it.

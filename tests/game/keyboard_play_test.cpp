@@ -46,15 +46,14 @@ TEST_F(KeyboardPlayTest, ArrowsAndTabMoveOverPilesAndFaceUpCards) {
   m_options |= kOptionDrawThree;
   LayWaste({CardOf(2, kClubs), CardOf(9, kHearts), CardOf(5, kSpades)});
   LayPile(*game.stock, {CardOf(3, kClubs), CardOf(4, kClubs)});
-  LayPile(*game.tableau[3], {CardOf(13, kClubs), CardOf(12, kClubs), CardOf(10, kSpades), CardOf(9, kHearts),
-                             CardOf(8, kClubs)},
-          2);
+  LayPile(*game.tableau[3],
+          {CardOf(13, kClubs), CardOf(12, kClubs), CardOf(10, kSpades), CardOf(9, kHearts), CardOf(8, kClubs)}, 2);
   LayPile(*game.tableau[1], {CardOf(6, kClubs), CardOf(1, kClubs)}, 1);
   const int t4 = kFirstTableauPile + 3;
   const MoveCase cases[] = {
       {"right from the stock to the waste", kStockPile, kTop, CursorKey::kRight, kWastePile, 2},
-      {"right from the waste skips the gap to foundation 1", kWastePile, kTop, CursorKey::kRight,
-       kFirstFoundationPile, -1},
+      {"right from the waste skips the gap to foundation 1", kWastePile, kTop, CursorKey::kRight, kFirstFoundationPile,
+       -1},
       {"right from the last foundation stays", kFirstFoundationPile + 3, kTop, CursorKey::kRight,
        kFirstFoundationPile + 3, -1},
       {"left from the stock stays", kStockPile, kTop, CursorKey::kLeft, kStockPile, 1},

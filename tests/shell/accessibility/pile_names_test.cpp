@@ -47,7 +47,8 @@ TEST_F(PileNamesTest, NamesTellTheTopCardAndTheFaceDownCardsInTwoLanguages) {
     const char16_t* english;
     const char16_t* german;
   } cases[] = {
-      {12, u"Tableau 3: Seven of Hearts on top, 2 cards face down", u"Spielfeldstapel 3: Herz Sieben oben, 2 Karten verdeckt"},
+      {12, u"Tableau 3: Seven of Hearts on top, 2 cards face down",
+       u"Spielfeldstapel 3: Herz Sieben oben, 2 Karten verdeckt"},
       {16, u"Tableau 7: 2 cards face down", u"Spielfeldstapel 7: 2 Karten verdeckt"},
       {10, u"Tableau 1: empty", u"Spielfeldstapel 1: leer"},
       {0, u"Stock: 3 cards face down", u"Talon: 3 Karten verdeckt"},
