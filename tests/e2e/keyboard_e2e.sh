@@ -6,10 +6,6 @@ set -euo pipefail
 exe=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/wine-env.sh"
-mkdir -p "$out"
-log="$out/game.log"
-
 source "$here/start_game.sh"
 wait_for_table before
 cat "$out/layout.txt"

@@ -1,6 +1,10 @@
-# Sourced by the end-to-end tests, with exe, out, here and log set: starts the
-# game under Wine, waits for its main window and measures its client area.
-# Leaves game, window, X, Y, WIDTH, HEIGHT, geometry and the shot function.
+# Sourced by the end-to-end tests, with exe, out and here set: starts the game
+# under Wine, waits for its main window and measures its client area. Leaves
+# log, game, window, X, Y, WIDTH, HEIGHT, geometry, and the functions shot and wait_for_table.
+source "$here/../../scripts/wine-env.sh"
+mkdir -p "$out"
+log="$out/game.log"
+
 started=$(date +%s%N)
 wine "$exe" >"$log" 2>&1 </dev/null &
 game=$!

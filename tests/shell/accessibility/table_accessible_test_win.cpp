@@ -10,10 +10,13 @@
 #include "cards/card_size.h"
 #include "cards/card_table.h"
 #include "cards/keyboard/keyboard_cursor.h"
+#include "cards/shared_random.h"
 #include "game/klondike_game.h"
+#include "game/undo.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
 #include "platform/win32/window_system_win.h"
+#include "platform/window_system.h"
 #include "shell/accessibility/pile_names.h"
 #include "shell/accessibility/table_accessible_win.h"
 #include "shell/main_window_win.h"
@@ -137,7 +140,16 @@ TEST_F(TableAccessibleTest, ThirteenPilesWithTheirNamesRolesAndPlaces) {
   EXPECT_EQ(object->get_accChildCount(&beyond), S_OK);
 }
 
+std::vector<long> focusEvents;
+void CALLBACK RecordFocus(HWINEVENTHOOK, DWORD, HWND, LONG object, LONG child, DWORD, DWORD) {
+  if (object == OBJID_CLIENT) focusEvents.push_back(child);
+}
+
 TEST_F(TableAccessibleTest, TheFocusedChildFollowsTheKeyboardCursor) {
+  focusEvents.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, RecordFocus,
+                                       GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
   EXPECT_EQ(FocusedChild(), 1);  // the cursor starts on the stock
   Key(VK_RIGHT);                 // shows it where it is
   EXPECT_EQ(FocusedChild(), 1);
@@ -153,6 +165,13 @@ TEST_F(TableAccessibleTest, TheFocusedChildFollowsTheKeyboardCursor) {
   EXPECT_TRUE(state.lVal & STATE_SYSTEM_FOCUSED);
   ASSERT_EQ(object->get_accState(Child(3), &state), S_OK);
   EXPECT_FALSE(state.lVal & STATE_SYSTEM_FOCUSED);
+  MSG message;
+  for (int i = 0; i < 50 && focusEvents.size() < 4; ++i) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(10);
+  }
+  UnhookWinEvent(hook);
+  EXPECT_EQ(focusEvents, (std::vector<long>{1, 2, 3, 10}));  // one event each time the cursor moved
 }
 
 TEST_F(TableAccessibleTest, TheFocusFrameAndPickedUpCardsLeaveNoPixelsBehind) {
@@ -176,6 +195,102 @@ TEST_F(TableAccessibleTest, TheFocusFrameAndPickedUpCardsLeaveNoPixelsBehind) {
   SendMessageW(table, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(stock.x + CardWidth / 2, 2));
   SendMessageW(table, WM_LBUTTONUP, 0, MAKELPARAM(stock.x, 2));
   EXPECT_EQ(WindowPixels(table), before);
+}
+
+// Every pile's cards with their faces, the score, the waste's view and the undo record.
+std::vector<int> TableState() {
+  std::vector<int> state;
+  for (auto& region : TheTable().regions) {
+    state.push_back(-region->id);
+    for (int i = 0; i < region->stack.count; ++i)
+      state.push_back(region->stack.cards[i].value * 2 + region->stack.cards[i].faceUp);
+  }
+  state.insert(state.end(), {game.score, game.wasteShown, undoRecord.undoFrom, undoRecord.undoTo, undoRecord.undoCount,
+                             undoRecord.undoScore});
+  return state;
+}
+
+struct Move {
+  int from, to;  // region indices; to -1: to the foundation
+};
+
+// The moves tried, six times over: a turn of the stock, then every tableau pile and the waste onto
+// every tableau pile and up to the foundations; most are refused, some taken.
+std::vector<Move> MovesToTry() {
+  std::vector<Move> moves;
+  for (int round = 0; round < 6; ++round) {
+    moves.push_back({0, 0});
+    for (int from = 1; from < 13; ++from) {
+      if (from >= 2 && from < 6) continue;
+      moves.push_back({from, -1});
+      for (int to = 6; to < 13; ++to)
+        if (to != from) moves.push_back({from, to});
+    }
+  }
+  return moves;
+}
+
+POINT TopCardCorner(const CardRegion& region) {
+  const int step = region.steps > 0 ? region.steps - 1 : 0;
+  return {region.x + region.dx * step, region.y + region.dy * step};
+}
+
+bool TopCardFaceDown(const CardRegion& region) {
+  return region.stack.count > 0 && !region.stack.cards[region.stack.count - 1].faceUp;
+}
+
+TEST_F(TableAccessibleTest, MovesPlayedWithKeysChangeTheTableAsTheSameMovesByMouse) {
+  const std::vector<Move> moves = MovesToTry();
+  WindowSystem quick = System();
+  quick.sleepMs = nullptr;  // the cards fly without pauses
+  InstallWindowSystem(quick);
+  SeedRandom(2026);
+  NewDeal();
+  std::vector<std::vector<int>> byKeys;
+  KeyboardCursor& cursor = TheKeyboardCursor();
+  Key(VK_TAB);  // shows the cursor
+  for (const Move& move : moves) {
+    cursor.pile = move.from;
+    cursor.card = -1;
+    // A mouse press turns a face-down top card and lifts it at once; the keyboard turns it first.
+    if (move.from != 0 && TopCardFaceDown(*TheTable().regions[move.from])) Key(VK_SPACE);
+    if (move.to < 0) {
+      Key('F');
+    } else {
+      Key(VK_SPACE);
+      if (KeyboardLiftInProgress()) {
+        cursor.pile = move.to;
+        Key(VK_SPACE);
+      }
+    }
+    byKeys.push_back(TableState());
+  }
+
+  int changes = 0;
+  for (size_t i = 1; i < byKeys.size(); ++i) changes += byKeys[i] != byKeys[i - 1];
+  EXPECT_GT(changes, 6);  // moves taken beyond the six turns of the stock, not only refusals
+
+  SeedRandom(2026);
+  NewDeal();
+  const auto mouse = [&](UINT message, POINT p) { SendMessageW(table, message, 0, MAKELPARAM(p.x, p.y)); };
+  for (size_t i = 0; i < moves.size(); ++i) {
+    SCOPED_TRACE(i);
+    const CardRegion& from = *TheTable().regions[moves[i].from];
+    const POINT corner = TopCardCorner(from);
+    const POINT press = {corner.x + CardWidth / 2, corner.y + CardHeight / 2};
+    if (moves[i].to < 0) {
+      for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) mouse(message, press);
+    } else {
+      const CardRegion& to = *TheTable().regions[moves[i].to];
+      // Where the lifted card lands right on the target's next place.
+      const POINT release = {press.x - corner.x + to.x + to.dx * to.steps,
+                             press.y - corner.y + to.y + to.dy * to.steps};
+      mouse(WM_LBUTTONDOWN, press);
+      mouse(WM_MOUSEMOVE, release);
+      mouse(WM_LBUTTONUP, release);
+    }
+    ASSERT_EQ(TableState(), byKeys[i]);
+  }
 }
 
 }  // namespace
