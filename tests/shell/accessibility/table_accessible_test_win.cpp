@@ -140,14 +140,26 @@ TEST_F(TableAccessibleTest, ThirteenPilesWithTheirNamesRolesAndPlaces) {
   EXPECT_EQ(object->get_accChildCount(&beyond), S_OK);
 }
 
-std::vector<long> focusEvents;
-void CALLBACK RecordFocus(HWINEVENTHOOK, DWORD, HWND, LONG object, LONG child, DWORD, DWORD) {
-  if (object == OBJID_CLIENT) focusEvents.push_back(child);
+std::vector<long> focusEvents, nameEvents;
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG child, DWORD, DWORD) {
+  if (object != OBJID_CLIENT) return;
+  if (event == EVENT_OBJECT_FOCUS) focusEvents.push_back(child);
+  if (event == EVENT_OBJECT_NAMECHANGE) nameEvents.push_back(child);
+}
+
+// Delivers the events raised so far (they come through the message queue).
+void PumpEvents(size_t focusWanted, size_t namesWanted) {
+  MSG message;
+  for (int i = 0; i < 50 && (focusEvents.size() < focusWanted || nameEvents.size() < namesWanted); ++i) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(10);
+  }
 }
 
 TEST_F(TableAccessibleTest, TheFocusedChildFollowsTheKeyboardCursor) {
   focusEvents.clear();
-  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, RecordFocus,
+  nameEvents.clear();
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, RecordEvent,
                                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   ASSERT_NE(hook, nullptr);
   EXPECT_EQ(FocusedChild(), 1);  // the cursor starts on the stock
@@ -165,13 +177,18 @@ TEST_F(TableAccessibleTest, TheFocusedChildFollowsTheKeyboardCursor) {
   EXPECT_TRUE(state.lVal & STATE_SYSTEM_FOCUSED);
   ASSERT_EQ(object->get_accState(Child(3), &state), S_OK);
   EXPECT_FALSE(state.lVal & STATE_SYSTEM_FOCUSED);
-  MSG message;
-  for (int i = 0; i < 50 && focusEvents.size() < 4; ++i) {
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    Sleep(10);
-  }
-  UnhookWinEvent(hook);
+  PumpEvents(4, 0);
   EXPECT_EQ(focusEvents, (std::vector<long>{1, 2, 3, 10}));  // one event each time the cursor moved
+  EXPECT_TRUE(nameEvents.empty());                           // no pile changed
+
+  // Back on the stock, a press turns it: the stock and the waste are renamed.
+  for (int i = 0; i < 4; ++i) Key(VK_TAB);
+  Key(VK_SPACE);
+  PumpEvents(8, 2);
+  UnhookWinEvent(hook);
+  EXPECT_EQ(FocusedChild(), 1);
+  EXPECT_EQ(nameEvents, (std::vector<long>{1, 2}));
+  EXPECT_EQ(NameOf(object, 1), L"Stock: 23 cards face down");
 }
 
 TEST_F(TableAccessibleTest, TheFocusFrameAndPickedUpCardsLeaveNoPixelsBehind) {
