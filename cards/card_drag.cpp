@@ -132,8 +132,7 @@ void Fly(CardRegion& region, RasterSurface* screen, double sx, double sy, const 
   }
 }
 
-bool StartDrag(CardTable& table, CardRegion& region, int px, int py) {
-  const int n = region.CardsFromPoint(px, py);
+bool LiftCards(CardTable& table, CardRegion& region, int n, int px, int py) {
   region.grabCount = n;
   if (region.onMouseDown) region.onMouseDown(region, n);
   if (!region.CanDrag(region.grabCount)) return false;
@@ -147,8 +146,13 @@ bool StartDrag(CardTable& table, CardRegion& region, int px, int py) {
   region.dragX = px - region.grabOffsetX;
   region.dragY = py - region.grabOffsetY;
   region.Refresh();
-  System().captureMouse(table.window);
   region.dragging = 1;
+  return true;
+}
+
+bool StartDrag(CardTable& table, CardRegion& region, int px, int py) {
+  if (!LiftCards(table, region, region.CardsFromPoint(px, py), px, py)) return false;
+  System().captureMouse(table.window);
   return true;
 }
 
@@ -162,7 +166,11 @@ void DragTo(CardTable& table, CardRegion& region, int px, int py) {
 void Drop(CardTable& table, CardRegion& region, int px, int py) {
   region.dragging = 0;
   const int left = px - region.grabOffsetX, top = py - region.grabOffsetY;
-  CardRegion* target = table.FindDropTarget(left, top, region.dragWidth, region.dragHeight);
+  DropOnto(table, region, table.FindDropTarget(left, top, region.dragWidth, region.dragHeight), left, top);
+}
+
+void DropOnto(CardTable& table, CardRegion& region, CardRegion* target, int left, int top) {
+  region.dragging = 0;
   auto screen = ScreenOf(table);
   if (target && target->CanDrop(&region.dragStack)) {
     Fly(region, screen.get(), left, top, *target);

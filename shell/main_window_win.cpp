@@ -1,6 +1,7 @@
 #include "shell/main_window_win.h"
 
 #include "cards/card_table.h"
+#include "cards/keyboard/keyboard_keys_win.h"
 #include "cards/playfield.h"
 #include "cards/table_mouse.h"
 #include "cards/table_window_win.h"
@@ -12,6 +13,8 @@
 #include "leaderboard/leaderboard_view_win.h"
 #include "platform/win32/wide_text_win.h"
 #include "resources/resource_ids.h"
+#include "shell/accessibility/table_accessible_win.h"
+#include "shell/command_ids.h"
 #include "shell/commands_win.h"
 #include "shell/menu_bar_win.h"
 #include "shell/placement/window_placement_win.h"
@@ -62,6 +65,12 @@ void AskToClose(HWND window) {
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // A command (New Game, Undo, the automatic move ...) changes the piles: lifted cards go home first.
   if (message == WM_COMMAND && DragInProgress()) CancelDrag(TheTable());
+  if (message == WM_COMMAND && KeyboardLiftInProgress()) {
+    PutBackKeyboardLift(TheTable());
+    TheTable().Repaint();
+    // Esc, while cards are picked up from the keyboard, only puts them back.
+    if (LOWORD(wParam) == kCmdToggleLeaderboard) return 0;
+  }
   if (mainWindow == window && DispatchCommand(window, message, wParam, lParam)) return 1;
   switch (message) {
     case WM_CREATE: return 1;
@@ -88,6 +97,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       info->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
       return 0;
     }
+    case WM_KEYDOWN:
+      if (!leaderboardView && !DragInProgress() && OnTableKeyDown(wParam)) return 0;
+      break;
     case WM_RBUTTONDOWN:
       if (!DragInProgress()) AutoMoveToFoundations();
       break;
@@ -115,6 +127,7 @@ HWND CreateMainWindow(HINSTANCE instance) {
 void CreateTableAndDeal(HWND window) {
   SetUpTable();
   CreateTableWindow(window, 0, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100);
+  InstallTableAccessibility(static_cast<HWND>(TheTable().window));
   CreatePiles();
   if (leaderboardView == 0) NewDeal();
 }

@@ -1,6 +1,7 @@
 #include "shell/program_wiring_win.h"
 
 #include "cards/card_table.h"
+#include "cards/keyboard/keyboard_cursor.h"
 #include "cards/table_hooks.h"
 #include "game/automatic_move.h"
 #include "game/game_clock.h"
@@ -21,6 +22,7 @@
 #include "settings/settings_store.h"
 #include "sharing/help_page_win.h"
 #include "sharing/screenshot_win.h"
+#include "shell/accessibility/table_accessible_win.h"
 #include "shell/command_hooks.h"
 #include "shell/commands_win.h"
 #include "shell/main_window_win.h"
@@ -114,6 +116,7 @@ void RebuildMenuBar() {
 
 void InstallProgramHooks() {
   InstallTableHooks({DrawCardPicture, PlayCardSound, InitCardGraphics, PreparePictures});
+  InstallKeyboardHooks({NotifyCursorFocus});
   SetCardSoundPlayer(PlayCardSoundResource);
   InstallSystemShellOpener();
   ShellHooks shell;

@@ -6,6 +6,8 @@
 
 #include <shellapi.h>
 
+#include <shellapi.h>
+
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
 
