@@ -132,6 +132,17 @@ void Fly(CardRegion& region, RasterSurface* screen, double sx, double sy, const 
   }
 }
 
+namespace {
+
+// The lifted cards fly from where their image is drawn back onto their own pile.
+void FlyHome(CardRegion& region, RasterSurface* screen) {
+  Fly(region, screen, region.dragX, region.dragY, region);
+  region.stack.Append(region.dragStack);
+  region.Refresh();
+}
+
+}  // namespace
+
 bool StartDrag(CardTable& table, CardRegion& region, int px, int py) {
   const int n = region.CardsFromPoint(px, py);
   region.grabCount = n;
@@ -161,7 +172,10 @@ void DragTo(CardTable& table, CardRegion& region, int px, int py) {
 
 void Drop(CardTable& table, CardRegion& region, int px, int py) {
   region.dragging = 0;
-  const int left = px - region.grabOffsetX, top = py - region.grabOffsetY;
+  // A release need not follow a move to its point: the image goes there first, or
+  // the flight would restore the saved pixels away from where the image lies.
+  DragTo(table, region, px, py);
+  const int left = region.dragX, top = region.dragY;
   CardRegion* target = table.FindDropTarget(left, top, region.dragWidth, region.dragHeight);
   auto screen = ScreenOf(table);
   if (target && target->CanDrop(&region.dragStack)) {
@@ -176,9 +190,7 @@ void Drop(CardTable& table, CardRegion& region, int px, int py) {
     if (target->onCardsAdded) target->onCardsAdded(*target, &target->stack);
     table.Repaint();
   } else {
-    Fly(region, screen.get(), left, top, region);
-    region.stack.Append(region.dragStack);
-    region.Refresh();
+    FlyHome(region, screen.get());
   }
   FreeDragImages(region);
   System().releaseMouse();
@@ -186,10 +198,7 @@ void Drop(CardTable& table, CardRegion& region, int px, int py) {
 
 void ReturnDraggedCards(CardTable& table, CardRegion& region) {
   region.dragging = 0;
-  auto screen = ScreenOf(table);
-  Fly(region, screen.get(), region.dragX, region.dragY, region);
-  region.stack.Append(region.dragStack);
-  region.Refresh();
+  FlyHome(region, ScreenOf(table).get());
   FreeDragImages(region);
   System().releaseMouse();
 }

@@ -75,7 +75,8 @@ int32_t LanguageSlotForSystem(const LanguageArchive& archive, uint32_t languageI
 void ApplyLanguageChoice(int32_t slot) {
   currentLanguage = slot;
   if (slot != Language().storedLanguage()) Language().storeLanguage(slot);
+  // Off first: the menu and the status formats are rebuilt from the lookup.
+  translationOverlay.on = false;
   Language().rebuildMenuBar();
   Language().refreshStatusText();
-  translationOverlay.on = false;
 }

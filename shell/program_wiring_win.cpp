@@ -21,6 +21,7 @@
 #include "settings/settings_store.h"
 #include "shell/command_hooks.h"
 #include "shell/commands_win.h"
+#include "shell/language_setting.h"
 #include "shell/main_window_win.h"
 #include "shell/menu_bar_win.h"
 #include "shell/options/options_dialog_win.h"
@@ -61,8 +62,6 @@ void AutoMove() { AutoMoveToFoundations(); }
 int32_t ReadProgramKey(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
 void WriteProgramKey(const char16_t* key, int32_t value) { WriteIniInt(kProductSection, key, value); }
 
-int32_t StoredLanguage() { return ReadIniInt(kProductSection, u"m_lang_id", currentLanguage); }
-void StoreLanguage(int32_t language) { WriteIniInt(kProductSection, u"m_lang_id", language); }
 void SetModal(bool on) { modalUiActive = on ? 1 : 0; }
 
 void SetTheme(int32_t theme) { m_theme = theme; }

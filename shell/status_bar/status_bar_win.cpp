@@ -54,7 +54,9 @@ void PaintStatusBar(HWND bar) {
   POINT corner = {0, 0};
   MapWindowPoints(bar, GetParent(bar), &corner, 1);
   SetBrushOrgEx(dc, -corner.x, -corner.y, nullptr);
-  FillRect(dc, &client, brushSource());
+  // Without the theme's brush (it could not be made) the bar keeps its plain green.
+  HBRUSH brush = brushSource();
+  FillRect(dc, &client, brush ? brush : DefaultStatusBrush());
 
   wchar_t text[kStatusTextChars + 2] = {};
   if (LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, 0, 0)) <= kStatusTextChars)

@@ -123,6 +123,13 @@ TEST_F(TableDragTest, RefusedDropFliesBackWithoutCallbacks) {
   EXPECT_EQ(fan->stack.count, 5);
   EXPECT_EQ(removed, 0);
   EXPECT_EQ(screen->Pixels(), before);
+
+  // A release away from the last move's point: the image drawn at that point goes too.
+  OnTableLeftButtonDown(table, 45, 20 + 4 * kFan + 5);
+  OnTableMouseMove(table, 150, 60);
+  OnTableLeftButtonUp(table, 210, 30);
+  EXPECT_EQ(fan->stack.count, 5);
+  EXPECT_EQ(screen->Pixels(), before);
 }
 
 TEST_F(TableDragTest, AcceptedDropJoinsTheTargetAndCallsBack) {
