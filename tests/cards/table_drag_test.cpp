@@ -195,10 +195,14 @@ TEST_F(TableDragTest, TransferCardsAnimatesAndCountsEvenWhenImpossible) {
   EXPECT_FALSE(TransferCards(*fan, *other, 6));
   EXPECT_EQ(sounds, 1);
   EXPECT_EQ(table.moveCounter, 1);
+  fan->SetFaceMode(2, 5);  // every card face down
   fan->SetStack(Cards({1, 2, 3, 4, 5}, false));
   EXPECT_TRUE(TransferCards(*fan, *other, 2));
   EXPECT_EQ(other->stack.count, 5);
-  EXPECT_EQ(other->stack.cards[4].faceUp, 1);
+  // The face-down cards flew face up, as the target's rule shows them on arrival.
+  ASSERT_EQ(fan->dragStack.count, 2);
+  EXPECT_EQ(fan->dragStack.cards[0].faceUp, 1);
+  EXPECT_EQ(fan->dragStack.cards[1].faceUp, 1);
   EXPECT_EQ(fan->stack.count, 3);
   EXPECT_EQ(fan->underImage, nullptr);
   EXPECT_EQ(table.moveCounter, 2);
