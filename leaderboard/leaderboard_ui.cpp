@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+int32_t leaderboardView = 0;
+
 namespace {
 
 uint32_t SystemTime() { return static_cast<uint32_t>(std::time(nullptr)); }

@@ -6,7 +6,6 @@
 #include "leaderboard/name_dialog_win.h"
 #include "platform/product_name.h"
 #include "platform/win32/wide_text_win.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -59,8 +59,8 @@ void ChooseCardBack() {
 void RunOptions() { ShowOptionsDialog(mainWindow); }
 void LanguageCommand(int command) { SelectLanguage(command); }
 void AutoMove() { AutoMoveToFoundations(); }
-int32_t ReadProgramKey(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
-void WriteProgramKey(const char16_t* key, int32_t value) { WriteIniInt(kProductSection, key, value); }
+int32_t ReadShellSetting(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
+void WriteShellSetting(const char16_t* key, int32_t value) { WriteIniInt(kProductSection, key, value); }
 
 void SetModal(bool on) { modalUiActive = on ? 1 : 0; }
 
@@ -105,8 +105,8 @@ void InstallProgramHooks() {
   commands.autoMove = AutoMove;
   commands.resetLeaderboards = ResetLeaderboards;
   commands.layOutMainWindow = LayOutMainWindow;
-  commands.readIniInt = ReadProgramKey;
-  commands.writeIniInt = WriteProgramKey;
+  commands.readIniInt = ReadShellSetting;
+  commands.writeIniInt = WriteShellSetting;
   InstallCommandHooks(commands);
 
   InstallLanguageHooks({RebuildMenuBar, UpdateStatusText, StoredLanguage, StoreLanguage, SetModal});
