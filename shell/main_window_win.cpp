@@ -23,7 +23,6 @@
 
 HWND mainWindow = nullptr;
 HINSTANCE appInstance = nullptr;
-int statusBarHeight = 0;
 
 namespace {
 
@@ -116,7 +115,6 @@ void CreateTableAndDeal(HWND window) {
 void CreateStatusBar(HWND window) {
   CreateStatusBarControl(window);
   CreateTableAndDeal(window);
-  statusBarHeight = StatusBarHeight();
   if (const char16_t* caption = GetHeaderText(19)) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(caption));
 }
 
@@ -126,12 +124,7 @@ void LayOutMainWindow() {
   const int width = client.right;
   HWND bar = StatusBarWindow();
   const bool barShown = bar && OptionSet(kOptionStatusBar);
-  if (bar) {
-    RECT barRect;
-    GetWindowRect(bar, &barRect);
-    statusBarHeight = barRect.bottom - barRect.top;
-  }
-  const int height = barShown ? client.bottom - statusBarHeight : client.bottom;
+  const int height = barShown ? client.bottom - StatusBarHeight() : client.bottom;
   const PixelRect field = FitPlayfield(width, height, kPlayfieldAspect);
   CardTable& table = TheTable();
   table.SetCardSizeFromPlayfield(field.Width(), field.Height());
@@ -146,7 +139,7 @@ void LayOutMainWindow() {
     table.Repaint();
   }
   if (barShown) {
-    MoveWindow(bar, 0, height, width, statusBarHeight, TRUE);
+    MoveWindow(bar, 0, height, width, StatusBarHeight(), TRUE);
     InvalidateRect(bar, nullptr, TRUE);  // its text and grip are painted anew at the new width
   }
 }

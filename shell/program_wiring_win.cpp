@@ -29,6 +29,8 @@
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/card_sound.h"
+#include "shell/status_bar/card_sound_win.h"
+#include "shell/status_bar/status_bar_paint_win.h"
 #include "shell/status_bar/status_bar_win.h"
 #include "themes/table_theme.h"
 #include "themes/theme_brushes_win.h"

@@ -13,7 +13,7 @@
 #include "game/shell_hooks.h"
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
-#include "shell/status_bar/card_sound.h"
+#include "shell/status_bar/status_bar_paint_win.h"
 #include "tests/support/test_window_win.h"
 
 namespace {
@@ -45,6 +45,7 @@ class Win32StatusBarTest : public testing::Test {
 TEST_F(Win32StatusBarTest, TheGameRefreshesTheTextThroughItsHook) {
   m_options = kOptionStatusBar | kOptionVegas | kOptionTimedGame;
   ASSERT_NE(CreateStatusBarControl(parent), nullptr);
+  InstallShellHooks({.updateStatusText = UpdateStatusText});  // as the program wires it
   EXPECT_EQ(BarText(), L"");
   EXPECT_GT(StatusBarHeight(), 0);
   EXPECT_TRUE(IsWindowVisible(StatusBarWindow()));
@@ -52,7 +53,6 @@ TEST_F(Win32StatusBarTest, TheGameRefreshesTheTextThroughItsHook) {
   game.elapsedSeconds = 3725;
   Shell().updateStatusText();  // what the game calls after every change of score or clock
   EXPECT_EQ(BarText(), L"Points:  -52   Time:  3725");
-  EXPECT_EQ(TableServices().playCardSound, &PlayCardSound);
 }
 
 TEST_F(Win32StatusBarTest, StartsHiddenWhenTheOptionIsOff) {
