@@ -60,11 +60,11 @@ class RecordingCanvas : public VectorCanvas {
   }
   void FillRect(const RectF& r, uint32_t argb) override { Record(CanvasOp::kFillRect, r, argb); }
   void StrokeRect(const RectF& r, uint32_t argb, float pen) override { Record(CanvasOp::kStrokeRect, r, argb, pen); }
-  void FillRectGradient(const RectF& area, const RectF&, uint32_t top, uint32_t) override {
-    Record(CanvasOp::kGradient, area, top);
+  void FillRectGradient(const RectF& area, const RectF&, uint32_t top, uint32_t bottom) override {
+    Record(CanvasOp::kGradient, area, top).bottomArgb = bottom;
   }
-  void FillEllipseGradient(const RectF& r, const RectF&, uint32_t top, uint32_t) override {
-    Record(CanvasOp::kEllipseGradient, r, top);
+  void FillEllipseGradient(const RectF& r, const RectF&, uint32_t top, uint32_t bottom) override {
+    Record(CanvasOp::kEllipseGradient, r, top).bottomArgb = bottom;
   }
   void FillPolygon(const PointF* points, int count, uint32_t argb) override {
     CanvasCall& call = Record(CanvasOp::kPolygon, Bounds(points, count), argb);

@@ -29,6 +29,7 @@ struct CanvasCall {
   RectF rect = {};  // device-space bounding box (mapped through the transform)
   float width = 0;  // pen width, radius for rounded rectangles
   uint32_t argb = 0;
+  uint32_t bottomArgb = 0;  // a gradient's second colour
   std::u16string text;
   float rotation = 0;  // world rotation in degrees when the call was made
   bool antiAlias = false;
