@@ -83,7 +83,16 @@ class RecordingCanvas : public VectorCanvas {
     CanvasCall& call = Record(CanvasOp::kStrokeRounded, r, argb, pen);
     call.points = {{radius, 0}};
   }
-  void DrawBitmap(CanvasBitmap& bitmap, const RectF& d) override { Record(CanvasOp::kBitmap, d).bitmap = &bitmap; }
+  void DrawBitmap(CanvasBitmap& bitmap, const RectF& d) override {
+    CanvasCall& call = Record(CanvasOp::kBitmap, d);
+    call.bitmap = &bitmap;
+    uint8_t* pixels = nullptr;
+    int stride = 0;
+    if (bitmap.Lock(&pixels, &stride)) {
+      call.bitmapPixels.assign(pixels, pixels + static_cast<size_t>(stride) * bitmap.Height());
+      bitmap.Unlock();
+    }
+  }
   void DrawBitmapInt(CanvasBitmap& bitmap, int x, int y, int w, int h) override {
     DrawBitmap(bitmap, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
   }

@@ -2,6 +2,7 @@
 // through the world transform, so the layout of a picture can be checked exactly.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct CanvasCall {
   float rotation = 0;  // world rotation in degrees when the call was made
   bool antiAlias = false;
   const CanvasBitmap* bitmap = nullptr;
+  std::vector<uint8_t> bitmapPixels;  // a drawn bitmap's bytes (blue, green, red, alpha) as drawn
   std::vector<PointF> points;  // mapped points of polygons and lines
 };
 
