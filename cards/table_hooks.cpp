@@ -8,7 +8,7 @@ void NoPicture(RasterSurface&, int, int, int, int, int) {}
 void NoSound() {}
 void NoGraphics() {}
 
-TableHooks current = {NoPicture, NoSound, NoGraphics};
+TableHooks current = {.drawCardPicture = NoPicture, .playCardSound = NoSound, .initCardGraphics = NoGraphics};
 
 }  // namespace
 

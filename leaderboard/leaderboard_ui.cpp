@@ -13,7 +13,8 @@ bool AnswerNo() { return false; }
 bool CancelNameDialog(std::u16string&) { return false; }
 void NoRepaint() {}
 
-constexpr LeaderboardUi kNoUi = {SystemTime, AnswerNo, CancelNameDialog, NoRepaint};
+constexpr LeaderboardUi kNoUi = {
+    .currentTime = SystemTime, .confirmReset = AnswerNo, .askPlayerName = CancelNameDialog, .repaintView = NoRepaint};
 LeaderboardUi ui = kNoUi;
 
 }  // namespace

@@ -87,7 +87,8 @@ void RebuildMenuBar() {
 }
 
 void InstallProgramHooks() {
-  InstallTableHooks({DrawCardPicture, PlayCardSound, InitCardGraphics});
+  InstallTableHooks(
+      {.drawCardPicture = DrawCardPicture, .playCardSound = PlayCardSound, .initCardGraphics = InitCardGraphics});
   SetCardSoundPlayer(PlayCardSoundResource);
   InstallSystemShellOpener();
   ShellHooks shell;
@@ -111,9 +112,16 @@ void InstallProgramHooks() {
   commands.writeIniInt = WriteShellSetting;
   InstallCommandHooks(commands);
 
-  InstallLanguageHooks({RebuildMenuBar, UpdateStatusText, StoredLanguage, StoreLanguage, SetModal});
+  InstallLanguageHooks({.rebuildMenuBar = RebuildMenuBar,
+                        .refreshStatusText = UpdateStatusText,
+                        .storedLanguage = StoredLanguage,
+                        .storeLanguage = StoreLanguage,
+                        .setModalUiActive = SetModal});
   SetFillLanguageMenuHook(FillLanguageMenu);
-  SetSettingsLoadHooks({SetTheme, StartGraphics, BuildThemeBrushes, EnsureLeaderboardLoaded});
+  SetSettingsLoadHooks({.setTheme = SetTheme,
+                        .startGraphics = StartGraphics,
+                        .buildThemeBrushes = BuildThemeBrushes,
+                        .loadLeaderboards = EnsureLeaderboardLoaded});
   SetThemeChangedHook(ThemeChanged);
   SetStatusBarBrushSource(TintedBrush);
   SetOptionsLayoutHook(LayOutMainWindow);

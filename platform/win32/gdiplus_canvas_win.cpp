@@ -250,6 +250,8 @@ bool InstallGdiplusBackend() {
     Gdiplus::GdiplusStartupInput input;
     started = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
   }
-  if (started) InstallGraphicsBackend({CreateBitmap, CanvasOnBitmap, CanvasOnSurface});
+  if (started)
+    InstallGraphicsBackend(
+        {.createBitmap = CreateBitmap, .canvasOnBitmap = CanvasOnBitmap, .canvasOnSurface = CanvasOnSurface});
   return started;
 }

@@ -19,7 +19,7 @@ class LanguageSetting : public testing::Test {
   void SetUp() override {
     IniPath = u"C:\\Games\\Quenlore.ini";
     InstallArchive(ArchiveText(TenLanguages(u"1=x\r\n")));
-    InstallLanguageHooks({nullptr, nullptr, StoredLanguage, StoreLanguage, nullptr});
+    InstallLanguageHooks({.storedLanguage = StoredLanguage, .storeLanguage = StoreLanguage});
   }
   void TearDown() override {
     InstallLanguageHooks({});

@@ -110,7 +110,7 @@ void TimeStartUp() {
 
 int wmain() {
   InstallWin32WindowSystem();
-  InstallTableHooks({DrawCardPicture});
+  InstallTableHooks({.drawCardPicture = DrawCardPicture});
   TimeStartUp();
   UseEmbeddedArtwork();
   RenderAll(240, 345);
