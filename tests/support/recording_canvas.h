@@ -36,7 +36,7 @@ struct CanvasCall {
   bool antiAlias = false;
   const CanvasBitmap* bitmap = nullptr;
   std::vector<uint8_t> bitmapPixels;  // a drawn bitmap's bytes (blue, green, red, alpha) as drawn
-  std::vector<PointF> points;  // mapped points of polygons and lines
+  std::vector<PointF> points;         // mapped points of polygons and lines
 };
 
 struct CanvasLog {
