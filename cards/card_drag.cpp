@@ -132,6 +132,17 @@ void Fly(CardRegion& region, RasterSurface* screen, double sx, double sy, const 
   }
 }
 
+namespace {
+
+// The lifted cards fly from where their image is drawn back onto their own pile.
+void FlyHome(CardRegion& region, RasterSurface* screen) {
+  Fly(region, screen, region.dragX, region.dragY, region);
+  region.stack.Append(region.dragStack);
+  region.Refresh();
+}
+
+}  // namespace
+
 bool LiftCards(CardTable& table, CardRegion& region, int n, int px, int py) {
   region.grabCount = n;
   if (region.onMouseDown) region.onMouseDown(region, n);
@@ -165,7 +176,10 @@ void DragTo(CardTable& table, CardRegion& region, int px, int py) {
 
 void Drop(CardTable& table, CardRegion& region, int px, int py) {
   region.dragging = 0;
-  const int left = px - region.grabOffsetX, top = py - region.grabOffsetY;
+  // A release need not follow a move to its point: the image goes there first, or
+  // the flight would restore the saved pixels away from where the image lies.
+  DragTo(table, region, px, py);
+  const int left = region.dragX, top = region.dragY;
   DropOnto(table, region, table.FindDropTarget(left, top, region.dragWidth, region.dragHeight), left, top);
 }
 
@@ -184,9 +198,7 @@ void DropOnto(CardTable& table, CardRegion& region, CardRegion* target, int left
     if (target->onCardsAdded) target->onCardsAdded(*target, &target->stack);
     table.Repaint();
   } else {
-    Fly(region, screen.get(), left, top, region);
-    region.stack.Append(region.dragStack);
-    region.Refresh();
+    FlyHome(region, screen.get());
   }
   FreeDragImages(region);
   System().releaseMouse();
@@ -194,10 +206,7 @@ void DropOnto(CardTable& table, CardRegion& region, CardRegion* target, int left
 
 void ReturnDraggedCards(CardTable& table, CardRegion& region) {
   region.dragging = 0;
-  auto screen = ScreenOf(table);
-  Fly(region, screen.get(), region.dragX, region.dragY, region);
-  region.stack.Append(region.dragStack);
-  region.Refresh();
+  FlyHome(region, ScreenOf(table).get());
   FreeDragImages(region);
   System().releaseMouse();
 }

@@ -1,5 +1,6 @@
 #include "settings/settings_location.h"
 
+#include "settings/lower_case.h"
 #include "settings/profile_functions.h"
 #include "settings/settings_store.h"
 
@@ -19,17 +20,11 @@ std::u16string FileNameOf(const std::u16string& path) {
   return slash == std::u16string::npos ? path : path.substr(slash + 1);
 }
 
-std::u16string Lower(std::u16string text) {
-  for (char16_t& c : text)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return text;
-}
-
 // The comparison form of a folder: one trailing backslash, no doubled ones, lower case.
 std::u16string ComparableFolder(const std::u16string& folder) {
   std::u16string text = folder + u'\\';
   for (size_t doubled; (doubled = text.find(u"\\\\")) != std::u16string::npos;) text.erase(doubled, 1);
-  return Lower(text);
+  return LowerCase(text);
 }
 
 // Writes the probe text and reads it back: true when the file takes writes.
@@ -41,7 +36,7 @@ bool ProbeWrite(const std::u16string& path) {
 }  // namespace
 
 bool IsNamedPortable(const std::u16string& fileName) {
-  const std::u16string name = Lower(fileName);
+  const std::u16string name = LowerCase(fileName);
   for (const char16_t* mark : {u"_p", u"_portable", u"_port"}) {
     const size_t at = name.find(mark);
     if (at != std::u16string::npos && at > 0) return true;

@@ -14,6 +14,7 @@
 #include "platform/win32/window_system_win.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win.h"
+#include "shell/language_setting.h"
 #include "shell/main_window_win.h"
 #include "shell/options/shell_settings.h"
 #include "shell/placement/window_placement_win.h"
@@ -54,7 +55,7 @@ void SettleSettingsAndLanguage() {
   InstallWin32ProfileFunctions();
   LocateSettingsFileFromSystem();
   SelectLanguageFromSystem();
-  currentLanguage = ReadIniInt(kProductSection, u"m_lang_id", currentLanguage);
+  LoadStoredLanguage(currentLanguage);
 }
 
 void InitCommonControlBars() {

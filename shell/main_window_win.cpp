@@ -27,7 +27,6 @@
 
 HWND mainWindow = nullptr;
 HINSTANCE appInstance = nullptr;
-int statusBarHeight = 0;
 
 namespace {
 
@@ -135,7 +134,6 @@ void CreateTableAndDeal(HWND window) {
 void CreateStatusBar(HWND window) {
   CreateStatusBarControl(window);
   CreateTableAndDeal(window);
-  statusBarHeight = StatusBarHeight();
   if (const char16_t* caption = GetHeaderText(19)) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(caption));
 }
 
@@ -145,12 +143,7 @@ void LayOutMainWindow() {
   const int width = client.right;
   HWND bar = StatusBarWindow();
   const bool barShown = bar && OptionSet(kOptionStatusBar);
-  if (bar) {
-    RECT barRect;
-    GetWindowRect(bar, &barRect);
-    statusBarHeight = barRect.bottom - barRect.top;
-  }
-  const int height = barShown ? client.bottom - statusBarHeight : client.bottom;
+  const int height = barShown ? client.bottom - StatusBarHeight() : client.bottom;
   const PixelRect field = FitPlayfield(width, height, kPlayfieldAspect);
   CardTable& table = TheTable();
   table.SetCardSizeFromPlayfield(field.Width(), field.Height());
@@ -165,7 +158,7 @@ void LayOutMainWindow() {
     table.Repaint();
   }
   if (barShown) {
-    MoveWindow(bar, 0, height, width, statusBarHeight, TRUE);
+    MoveWindow(bar, 0, height, width, StatusBarHeight(), TRUE);
     InvalidateRect(bar, nullptr, TRUE);  // its text and grip are painted anew at the new width
   }
 }

@@ -25,6 +25,7 @@
 #include "shell/accessibility/table_accessible_win.h"
 #include "shell/command_hooks.h"
 #include "shell/commands_win.h"
+#include "shell/language_setting.h"
 #include "shell/main_window_win.h"
 #include "shell/menu_bar_win.h"
 #include "shell/options/options_dialog_win.h"
@@ -32,6 +33,8 @@
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/card_sound.h"
+#include "shell/status_bar/card_sound_win.h"
+#include "shell/status_bar/status_bar_paint_win.h"
 #include "shell/status_bar/status_bar_win.h"
 #include "themes/dark_mode/menu_bar_paint_win.h"
 #include "themes/table_theme.h"
@@ -66,11 +69,9 @@ void CopyMainWindowScreenshot() { CopyScreenshotToClipboard(mainWindow); }
 void MailMainWindowScreenshot() { MailScreenshot(mainWindow); }
 void LanguageCommand(int command) { SelectLanguage(command); }
 void AutoMove() { AutoMoveToFoundations(); }
-int32_t ReadProgramKey(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
-void WriteProgramKey(const char16_t* key, int32_t value) { WriteIniInt(kProductSection, key, value); }
+int32_t ReadShellSetting(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
+void WriteShellSetting(const char16_t* key, int32_t value) { WriteIniInt(kProductSection, key, value); }
 
-int32_t StoredLanguage() { return ReadIniInt(kProductSection, u"m_lang_id", currentLanguage); }
-void StoreLanguage(int32_t language) { WriteIniInt(kProductSection, u"m_lang_id", language); }
 void SetModal(bool on) { modalUiActive = on ? 1 : 0; }
 
 void SetTheme(int32_t theme) { m_theme = theme; }
@@ -99,8 +100,8 @@ CommandHooks ProgramCommandHooks() {
   commands.autoMove = AutoMove;
   commands.resetLeaderboards = ResetLeaderboards;
   commands.layOutMainWindow = LayOutMainWindow;
-  commands.readIniInt = ReadProgramKey;
-  commands.writeIniInt = WriteProgramKey;
+  commands.readIniInt = ReadShellSetting;
+  commands.writeIniInt = WriteShellSetting;
   return commands;
 }
 
@@ -115,7 +116,10 @@ void RebuildMenuBar() {
 }
 
 void InstallProgramHooks() {
-  InstallTableHooks({DrawCardPicture, PlayCardSound, InitCardGraphics, PreparePictures});
+  InstallTableHooks({.drawCardPicture = DrawCardPicture,
+                     .playCardSound = PlayCardSound,
+                     .initCardGraphics = InitCardGraphics,
+                     .preparePictures = PreparePictures});
   InstallKeyboardHooks({NotifyCursorFocus});
   SetCardSoundPlayer(PlayCardSoundResource);
   InstallSystemShellOpener();
@@ -130,9 +134,16 @@ void InstallProgramHooks() {
 
   InstallCommandHooks(ProgramCommandHooks());
 
-  InstallLanguageHooks({RebuildMenuBar, UpdateStatusText, StoredLanguage, StoreLanguage, SetModal});
+  InstallLanguageHooks({.rebuildMenuBar = RebuildMenuBar,
+                        .refreshStatusText = UpdateStatusText,
+                        .storedLanguage = StoredLanguage,
+                        .storeLanguage = StoreLanguage,
+                        .setModalUiActive = SetModal});
   SetFillLanguageMenuHook(FillLanguageMenu);
-  SetSettingsLoadHooks({SetTheme, StartGraphics, BuildThemeBrushes, EnsureLeaderboardLoaded});
+  SetSettingsLoadHooks({.setTheme = SetTheme,
+                        .startGraphics = StartGraphics,
+                        .buildThemeBrushes = BuildThemeBrushes,
+                        .loadLeaderboards = EnsureLeaderboardLoaded});
   SetThemeChangedHook(ThemeChanged);
   SetMenuBarPainterHook(PaintThemedMenuBar);
   SetStatusBarBrushSource(TintedBrush);

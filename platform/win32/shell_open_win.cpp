@@ -8,6 +8,9 @@
 
 #include <shellapi.h>
 
+// After windows.h, whose types it needs.
+#include <shellapi.h>
+
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
 
