@@ -7,7 +7,7 @@ JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 10
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps host win32 test test-host test-win32 run fuzz fuzz-build bench bench-win32 contact-sheet artwork-sheet format format-check clean
+.PHONY: soak all deps host win32 test test-host test-win32 run fuzz fuzz-build bench bench-win32 contact-sheet artwork-sheet format format-check clean
 
 all: win32
 
@@ -77,6 +77,12 @@ contact-sheet: win32
 artwork-sheet: host
 	$(HOST)/tools/artwork_sheet $(HOST)/artwork-sheet.png
 	@echo "$(HOST)/artwork-sheet.png"
+
+# A long soak of the real program under Wine: rounds of play and commands, its
+# windows and memory watched (the test suite runs a short one).
+SOAK_ROUNDS ?= 400
+soak: win32
+	scripts/with-display.sh bash -c 'source scripts/wine-env.sh && scripts/wine-prefix.sh && wineserver -p && scripts/soak.sh $(WIN) $(SOAK_ROUNDS) 40 8; s=$$?; wineserver -k; exit $$s'
 
 clean:
 	rm -rf build

@@ -132,8 +132,18 @@ void Fly(CardRegion& region, RasterSurface* screen, double sx, double sy, const 
   }
 }
 
-bool StartDrag(CardTable& table, CardRegion& region, int px, int py) {
-  const int n = region.CardsFromPoint(px, py);
+namespace {
+
+// The lifted cards fly from where their image is drawn back onto their own pile.
+void FlyHome(CardRegion& region, RasterSurface* screen) {
+  Fly(region, screen, region.dragX, region.dragY, region);
+  region.stack.Append(region.dragStack);
+  region.Refresh();
+}
+
+}  // namespace
+
+bool LiftCards(CardTable& table, CardRegion& region, int n, int px, int py) {
   region.grabCount = n;
   if (region.onMouseDown) region.onMouseDown(region, n);
   if (!region.CanDrag(region.grabCount)) return false;
@@ -147,8 +157,13 @@ bool StartDrag(CardTable& table, CardRegion& region, int px, int py) {
   region.dragX = px - region.grabOffsetX;
   region.dragY = py - region.grabOffsetY;
   region.Refresh();
-  System().captureMouse(table.window);
   region.dragging = 1;
+  return true;
+}
+
+bool StartDrag(CardTable& table, CardRegion& region, int px, int py) {
+  if (!LiftCards(table, region, region.CardsFromPoint(px, py), px, py)) return false;
+  System().captureMouse(table.window);
   return true;
 }
 
@@ -161,8 +176,15 @@ void DragTo(CardTable& table, CardRegion& region, int px, int py) {
 
 void Drop(CardTable& table, CardRegion& region, int px, int py) {
   region.dragging = 0;
-  const int left = px - region.grabOffsetX, top = py - region.grabOffsetY;
-  CardRegion* target = table.FindDropTarget(left, top, region.dragWidth, region.dragHeight);
+  // A release need not follow a move to its point: the image goes there first, or
+  // the flight would restore the saved pixels away from where the image lies.
+  DragTo(table, region, px, py);
+  const int left = region.dragX, top = region.dragY;
+  DropOnto(table, region, table.FindDropTarget(left, top, region.dragWidth, region.dragHeight), left, top);
+}
+
+void DropOnto(CardTable& table, CardRegion& region, CardRegion* target, int left, int top) {
+  region.dragging = 0;
   auto screen = ScreenOf(table);
   if (target && target->CanDrop(&region.dragStack)) {
     Fly(region, screen.get(), left, top, *target);
@@ -176,9 +198,7 @@ void Drop(CardTable& table, CardRegion& region, int px, int py) {
     if (target->onCardsAdded) target->onCardsAdded(*target, &target->stack);
     table.Repaint();
   } else {
-    Fly(region, screen.get(), left, top, region);
-    region.stack.Append(region.dragStack);
-    region.Refresh();
+    FlyHome(region, screen.get());
   }
   FreeDragImages(region);
   System().releaseMouse();
@@ -186,10 +206,7 @@ void Drop(CardTable& table, CardRegion& region, int px, int py) {
 
 void ReturnDraggedCards(CardTable& table, CardRegion& region) {
   region.dragging = 0;
-  auto screen = ScreenOf(table);
-  Fly(region, screen.get(), region.dragX, region.dragY, region);
-  region.stack.Append(region.dragStack);
-  region.Refresh();
+  FlyHome(region, ScreenOf(table).get());
   FreeDragImages(region);
   System().releaseMouse();
 }

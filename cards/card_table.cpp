@@ -1,6 +1,7 @@
 #include "cards/card_table.h"
 
 #include "cards/card_size.h"
+#include "cards/keyboard/keyboard_cursor.h"
 
 CardRegion* CardTable::AddRegion(int id, bool enabled, int x, int y, int dx, int dy) {
   if (regions.size() >= kMaxRegions) return nullptr;
@@ -60,4 +61,7 @@ CardTable& TheTable() {
   return table;
 }
 
-void ResetTable() { TheTable() = CardTable(); }
+void ResetTable() {
+  ResetKeyboardCursor();  // it may point at a region about to go
+  TheTable() = CardTable();
+}

@@ -9,7 +9,10 @@ void NoSound() {}
 void NoGraphics() {}
 void NothingToPrepare(const int*, int, int, int) {}
 
-TableHooks current = {NoPicture, NoSound, NoGraphics, NothingToPrepare};
+TableHooks current = {.drawCardPicture = NoPicture,
+                      .playCardSound = NoSound,
+                      .initCardGraphics = NoGraphics,
+                      .preparePictures = NothingToPrepare};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cards/card_size.h"
+#include "cards/keyboard/keyboard_cursor.h"
 #include "cards/table_hooks.h"
 #include "platform/window_system.h"
 
@@ -58,6 +59,7 @@ void PaintAll(CardTable& table, RasterSurface& surface) {
   surface.ResetClip();
   for (auto& region : table.regions) DrawRegion(surface, *region);
   surface.ResetClip();
+  DrawKeyboardCursor(table, surface);
 }
 
 void RedrawRegion(CardTable& table, CardRegion& region) {

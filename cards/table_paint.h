@@ -9,7 +9,7 @@
 void FillTableBackground(const CardTable& table, RasterSurface& surface, const PixelRect& r, int ox, int oy);
 // Draws a region's visible cards (or its empty mark) at their places offset by (-ox, -oy).
 void DrawRegion(RasterSurface& surface, CardRegion& region, int ox = 0, int oy = 0);
-// The whole table: background, then every region in list order.
+// The whole table: background, then every region in list order, then the keyboard cursor.
 void PaintAll(CardTable& table, RasterSurface& surface);
 // Redraws one region straight onto the window, over what is there.
 void RedrawRegion(CardTable& table, CardRegion& region);

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "cards/card_table.h"
+#include "cards/keyboard/keyboard_cursor.h"
 #include "cards/table_hooks.h"
 #include "cards/table_mouse.h"
 #include "cards/table_paint.h"
@@ -95,16 +96,23 @@ LRESULT CALLBACK TableWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
   if (!table) return DefWindowProcW(window, message, wParam, lParam);
   const int px = GET_X_LPARAM(lParam), py = GET_Y_LPARAM(lParam);
   switch (message) {
-    case WM_SIZE: table->OnSize(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_SIZE:
+      PutBackKeyboardLift(*table);  // the hovering image would not survive the new layout
+      table->OnSize(LOWORD(lParam), HIWORD(lParam));
+      return 0;
     case WM_PAINT: PaintTable(window, *table); return 0;
     case WM_TIMER:
       if (CardRegion* region = RegionOfTimer(*table, wParam)) region->FlashTick();
       return 0;
     case WM_MOUSEMOVE: OnTableMouseMove(*table, px, py); return 0;
-    case WM_LBUTTONDOWN: OnTableLeftButtonDown(*table, px, py); return 0;
+    case WM_LBUTTONDOWN:
+      HideKeyboardCursor(*table);
+      OnTableLeftButtonDown(*table, px, py);
+      return 0;
     case WM_LBUTTONUP: OnTableLeftButtonUp(*table, px, py); return 0;
     case WM_LBUTTONDBLCLK: OnTableLeftDoubleClick(*table, px, py); return 0;
     case WM_RBUTTONDOWN:
+      HideKeyboardCursor(*table);
       // While cards are lifted the piles under them must not change.
       if (!DragInProgress()) SendMessageW(GetParent(window), message, wParam, lParam);
       break;

@@ -2,6 +2,7 @@
 
 #include "cards/card_moves.h"
 #include "cards/card_table.h"
+#include "cards/table_paint.h"
 #include "game/game_clock.h"
 #include "game/klondike_game.h"
 #include "game/klondike_rules.h"
@@ -35,7 +36,7 @@ bool TableauPress(CardRegion& pile, int) {
   const int faceDown = FaceDownCount(pile);
   if (pile.stack.count > 0 && pile.CardCount() == faceDown) {
     pile.SetFaceMode(2, faceDown - 1);
-    pile.table->Repaint();
+    RedrawRegion(*pile.table, pile);
     if (CurrentScoringMode() == kScoringStandard) {
       game.score = ScoreAfterTurnedCard(kScoringStandard, game.score);
       Shell().updateStatusText();

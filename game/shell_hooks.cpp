@@ -11,7 +11,12 @@ void NoStopClockTimer() {}
 bool NoLeaderboard(int, uint32_t, int32_t) { return false; }
 bool NoQuestion() { return false; }
 
-constexpr ShellHooks kInert = {NoStatusText, NoUndoEnabled, NoClockTimer, NoStopClockTimer, NoLeaderboard, NoQuestion};
+constexpr ShellHooks kInert = {.updateStatusText = NoStatusText,
+                               .setUndoEnabled = NoUndoEnabled,
+                               .startClockTimer = NoClockTimer,
+                               .stopClockTimer = NoStopClockTimer,
+                               .offerLeaderboardEntry = NoLeaderboard,
+                               .askPlayAgain = NoQuestion};
 
 ShellHooks current = kInert;
 

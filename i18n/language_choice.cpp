@@ -4,6 +4,7 @@
 
 #include "i18n/language_hooks.h"
 #include "i18n/text_lookup.h"
+#include "settings/lower_case.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ const KeywordRow kKeywordRows[] = {
     {{u"Portug", u"Brazil"}, true, [](SystemLanguage l) { return l.primary == 22 && l.sub == 1; }},
 };
 
-// Lower case for the Latin letters that slot names and keywords use.
-std::u16string LowerCase(std::u16string_view text) {
-  std::u16string lower(text);
-  for (char16_t& c : lower) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c = static_cast<char16_t>(c + 0x20);
-  }
-  return lower;
-}
-
 bool Contains(const std::u16string& lowerName, const char16_t* keyword) {
   return lowerName.find(LowerCase(keyword)) != std::u16string::npos;
 }
@@ -75,7 +67,8 @@ int32_t LanguageSlotForSystem(const LanguageArchive& archive, uint32_t languageI
 void ApplyLanguageChoice(int32_t slot) {
   currentLanguage = slot;
   if (slot != Language().storedLanguage()) Language().storeLanguage(slot);
+  // Off first: the menu and the status formats are rebuilt from the lookup.
+  translationOverlay.on = false;
   Language().rebuildMenuBar();
   Language().refreshStatusText();
-  translationOverlay.on = false;
 }

@@ -9,7 +9,11 @@ int32_t NoStoredLanguage() { return -1; }
 void NoStore(int32_t) {}
 void NoModalUi(bool) {}
 
-LanguageHooks current = {Nothing, Nothing, NoStoredLanguage, NoStore, NoModalUi};
+LanguageHooks current = {.rebuildMenuBar = Nothing,
+                         .refreshStatusText = Nothing,
+                         .storedLanguage = NoStoredLanguage,
+                         .storeLanguage = NoStore,
+                         .setModalUiActive = NoModalUi};
 
 }  // namespace
 

@@ -10,13 +10,12 @@
 #include "i18n/translation_template.h"
 #include "i18n/win32_file_win.h"
 #include "platform/shell_open.h"
+#include "platform/temp_file_path.h"
+#include "platform/win32/temp_folder_win.h"
 #include "platform/win32/wide_text_win.h"
 
 std::u16string TranslationTemplatePath() {
-  wchar_t folder[MAX_PATH + 1] = {};
-  const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-  if (length == 0 || length > MAX_PATH) return {};
-  return Portable(folder) + TranslationTemplateFileName(TheArchive());
+  return TemporaryFilePath(TemporaryFolder(), TranslationTemplateFileName(TheArchive()));
 }
 
 bool WriteTranslationTemplate(const std::u16string& path) {

@@ -1,6 +1,6 @@
 #include "installer/dialog_texts.h"
 
-#include "platform/path_text.h"
+#include "settings/path_text.h"
 
 std::vector<LanguageListEntry> LanguageListEntries(const LanguageArchive& archive) {
   std::vector<LanguageListEntry> entries;

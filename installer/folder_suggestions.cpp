@@ -1,6 +1,6 @@
 #include "installer/folder_suggestions.h"
 
-#include "platform/path_text.h"
+#include "settings/path_text.h"
 
 namespace {
 

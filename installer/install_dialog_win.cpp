@@ -9,10 +9,10 @@
 #include "installer/folder_suggestions.h"
 #include "installer/installer_ids.h"
 #include "installer/installer_system_win.h"
-#include "platform/path_text.h"
+#include "platform/modal_ui.h"
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
-#include "shell/shell_state.h"
+#include "settings/path_text.h"
 #include "shell/site_root.h"
 
 namespace {
@@ -52,7 +52,7 @@ void ApplyLabels(HWND dialog, const Label (&labels)[N]) {
 }
 
 void Relabel(HWND dialog, const DialogContext& context) {
-  SetWindowTextW(dialog, Wide(InstallerCaption(context.uninstall, HasAdminRights(), kInstallerProduct)));
+  SetWindowTextW(dialog, Wide(InstallerCaption(context.uninstall, HasAdminRights(), kProductName16)));
   if (context.uninstall)
     ApplyLabels(dialog, kUninstallLabels);
   else
@@ -84,7 +84,7 @@ void FillFolderBox(HWND dialog, bool portable) {
   if (facts.admin) facts.programFilesFolder = SpecialFolderPath(CSIDL_PROGRAM_FILES);
   facts.portable = portable;
   facts.drives = SystemDrives();
-  const FolderSuggestions suggestions = SuggestFolders(facts, kInstallerProduct);
+  const FolderSuggestions suggestions = SuggestFolders(facts, kProductName16);
   HWND box = GetDlgItem(dialog, IDC_FOLDER_BOX);
   for (const std::u16string& folder : suggestions.folders)
     SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(folder)));
@@ -124,7 +124,7 @@ void ChooseFolder(HWND dialog) {
   if (!chosen) return;
   wchar_t path[MAX_PATH];
   if (SHGetPathFromIDListW(chosen, path))
-    SetDlgItemTextW(dialog, IDC_FOLDER_BOX, Wide(JoinPath(FromWide(path), kInstallerProduct)));
+    SetDlgItemTextW(dialog, IDC_FOLDER_BOX, Wide(JoinPath(FromWide(path), kProductName16)));
   CoTaskMemFree(chosen);
 }
 

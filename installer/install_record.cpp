@@ -1,7 +1,7 @@
 #include "installer/install_record.h"
 
-#include "platform/path_text.h"
 #include "settings/decimal_text.h"
+#include "settings/path_text.h"
 #include "settings/profile_functions.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "installer/installer_args.h"
 
-#include "platform/path_text.h"
+#include "settings/lower_case.h"
+#include "settings/path_text.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::u16string UninstallCopyArguments(const std::u16string& folder) {
 
 InstallerModes ParseInstallerModes(const std::u16string& fileName, const std::u16string& commandLine) {
   InstallerModes modes;
-  const std::u16string name = LowerAscii(fileName);
+  const std::u16string name = LowerCase(fileName);
   const auto has = [&name](const char16_t* word) { return name.find(word) != std::u16string::npos; };
   if (has(u"uninstall"))
     modes.uninstall = true;
@@ -73,7 +74,7 @@ InstallerModes ParseInstallerModes(const std::u16string& fileName, const std::u1
       --skip;
       continue;
     }
-    const std::u16string lower = LowerAscii(argName);
+    const std::u16string lower = LowerCase(argName);
     if (lower == u"forall") modes.forAll = true;
     if (lower == u"-?install") modes.install = true;
     if (lower == u"/silent") {
@@ -91,7 +92,7 @@ InstallerModes ParseInstallerModes(const std::u16string& fileName, const std::u1
 
 bool IsStartupLaunch(const std::u16string& commandLine) {
   for (const std::u16string& argument : SplitCommandLine(commandLine))
-    if (LowerAscii(argument) == u"-startup") return true;
+    if (LowerCase(argument) == u"-startup") return true;
   return false;
 }
 

@@ -4,7 +4,7 @@
 #include "installer/installer_args.h"
 #include "installer/installer_system_win.h"
 #include "installer/installer_win.h"
-#include "platform/path_text.h"
+#include "settings/path_text.h"
 #include "settings/settings_store_win.h"
 
 namespace {

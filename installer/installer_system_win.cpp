@@ -6,9 +6,11 @@
 #include <shobjidl.h>
 
 #include "installer/selfdestruct_batch.h"
-#include "platform/path_text.h"
+#include "platform/modal_ui.h"
+#include "platform/temp_file_path.h"
+#include "platform/win32/temp_folder_win.h"
 #include "platform/win32/wide_text_win.h"
-#include "shell/shell_state.h"
+#include "settings/path_text.h"
 
 namespace {
 
@@ -72,13 +74,7 @@ std::u16string RunningExePath() {
   return length > 0 && length < kPathChars ? FromWide(buffer.data(), length) : std::u16string();
 }
 
-std::u16string TempFolderPath() {
-  wchar_t buffer[MAX_PATH + 2];
-  const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
-  std::u16string path = length > 0 && length <= MAX_PATH + 1 ? FromWide(buffer, length) : std::u16string();
-  while (path.size() > 3 && path.back() == u'\\') path.pop_back();
-  return path;
-}
+std::u16string TemporaryFile(const std::u16string& name) { return TemporaryFilePath(TemporaryFolder(), name); }
 
 std::u16string SpecialFolderPath(int csidl) {
   wchar_t buffer[MAX_PATH];
@@ -216,8 +212,9 @@ void AskOtherCopiesToClose() {
 }
 
 bool StartSelfDestruct(const std::u16string& executable, const std::vector<std::u16string>& otherFiles) {
-  const std::u16string temp = TempFolderPath();
-  const std::u16string batch = JoinPath(temp, kSelfDestructName);
+  const std::u16string temp = TemporaryFolder();
+  const std::u16string batch = TemporaryFilePath(temp, kSelfDestructName);
+  if (batch.empty()) return false;
   std::u16string text = SelfDestructBatch(executable, otherFiles, batch, false);
   if (text.empty()) return false;
   const UINT codePage = GetOEMCP();

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "installer/folder_suggestions.h"
-
-constexpr char16_t kInstallerProduct[] = u"Quenlore";
+#include "platform/product_name.h"
 
 std::u16string RunningExePath();
-std::u16string TempFolderPath();              // without a trailing backslash
 std::u16string SpecialFolderPath(int csidl);  // empty when the system has none
 std::vector<Drive> SystemDrives();
 
@@ -43,6 +41,9 @@ bool StartProgram(const std::u16string& program, const std::u16string& parameter
 
 // Sends the registered message "Pebblemark_X_34" to every top-level window, 5 s each.
 void AskOtherCopiesToClose();
+
+// name in the system's temporary folder; empty when the path would be too long.
+std::u16string TemporaryFile(const std::u16string& name);
 
 // Writes the self-deleting batch file to the temporary folder and starts it hidden.
 bool StartSelfDestruct(const std::u16string& executable, const std::vector<std::u16string>& otherFiles);

@@ -8,9 +8,10 @@
 #include "installer/installer_registry.h"
 #include "installer/installer_system_win.h"
 #include "installer/uninstall_checks.h"
-#include "platform/path_text.h"
 #include "platform/win32/wide_text_win.h"
 #include "settings/decimal_text.h"
+#include "settings/lower_case.h"
+#include "settings/path_text.h"
 #include "settings/profile_functions.h"
 #include "shell/site_root.h"
 
@@ -56,8 +57,8 @@ std::u16string MakeShortcut(bool wanted, int csidl, const std::u16string& name, 
 }
 
 void WriteUninstallEntry(HKEY root, const std::u16string& exe) {
-  const std::u16string key = UninstallEntryKey(kInstallerProduct);
-  WriteRegistryString(root, key, u"DisplayName", kInstallerProduct);
+  const std::u16string key = UninstallEntryKey(kProductName16);
+  WriteRegistryString(root, key, u"DisplayName", kProductName16);
   WriteRegistryString(root, key, u"UninstallString", UninstallCommand(exe));
   WriteRegistryNumber(root, key, u"EstimatedSize", SizeInKilobytes(exe));
   WriteRegistryString(root, key, u"DisplayIcon", exe + u",0");
@@ -75,9 +76,9 @@ bool RunInstallation(HWND dialog, const InstallChoice& choice, bool silent) {
     InstallerMessage(dialog, Message(100213, folder), MB_OK | MB_ICONWARNING);
     return false;
   }
-  const std::u16string exe = InstalledExePath(folder, kInstallerProduct);
+  const std::u16string exe = InstalledExePath(folder, kProductName16);
   const std::u16string self = RunningExePath();
-  const bool sameFile = LowerAscii(exe) == LowerAscii(self);
+  const bool sameFile = LowerCase(exe) == LowerCase(self);
   if (IsExistingFile(exe) && !sameFile) {
     if (!silent) {
       const std::u16string question = OverwriteQuestion(TextOf(100217), exe, TextOf(100219));
@@ -94,7 +95,7 @@ bool RunInstallation(HWND dialog, const InstallChoice& choice, bool silent) {
   }
 
   // The player's settings survive a new installation over an old one.
-  const std::u16string ini = InstalledIniPath(folder, kInstallerProduct);
+  const std::u16string ini = InstalledIniPath(folder, kProductName16);
   if (!IsExistingFile(ini)) Profile().writeString(ini, kIniSection, u"m_lang_id", DecimalText(choice.language));
 
   const bool admin = HasAdminRights();
@@ -103,10 +104,10 @@ bool RunInstallation(HWND dialog, const InstallChoice& choice, bool silent) {
   record.installDir = folder;
   record.desktopShortcut =
       MakeShortcut(choice.desktopShortcut, forAll ? CSIDL_COMMON_DESKTOPDIRECTORY : CSIDL_DESKTOPDIRECTORY,
-                   kInstallerProduct, exe, u"");
+                   kProductName16, exe, u"");
   record.startShortcut =
-      MakeShortcut(choice.startShortcut, forAll ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS, kInstallerProduct, exe, u"");
-  const std::u16string uninstallLink = JoinPath(folder, std::u16string(kInstallerProduct) + u"_Uninstall.lnk");
+      MakeShortcut(choice.startShortcut, forAll ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS, kProductName16, exe, u"");
+  const std::u16string uninstallLink = JoinPath(folder, std::u16string(kProductName16) + u"_Uninstall.lnk");
   if (CreateShortcutFile(uninstallLink, exe, u"-?uninstall", folder)) record.uninstallShortcut = uninstallLink;
   record.adminInstall = admin;
   record.forAllInstall = forAll;
@@ -114,7 +115,7 @@ bool RunInstallation(HWND dialog, const InstallChoice& choice, bool silent) {
   record.language = choice.language;
   record.installTime = LocalTimeText();
 
-  const std::u16string recordPath = RecordPath(folder, kInstallerProduct);
+  const std::u16string recordPath = RecordPath(folder, kProductName16);
   if (IsExistingFile(recordPath)) KeepEarlierShortcuts(record, ReadInstallRecord(recordPath), IsExistingFile);
 
   HKEY root = forAll ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
@@ -124,7 +125,7 @@ bool RunInstallation(HWND dialog, const InstallChoice& choice, bool silent) {
     return false;
   }
   if (choice.startWithWindows && !choice.portable)
-    WriteRegistryString(root, kRunKey, kInstallerProduct, StartupCommand(exe));
+    WriteRegistryString(root, kRunKey, kProductName16, StartupCommand(exe));
   StartProgram(exe, u"", false);
   return true;
 }

@@ -1,6 +1,6 @@
 #include "installer/selfdestruct_batch.h"
 
-#include "platform/path_text.h"
+#include "settings/path_text.h"
 
 std::u16string QuotedBatchPath(const std::u16string& path) {
   if (!IsAbsoluteCleanPath(path)) return {};

@@ -1,6 +1,6 @@
 #include "installer/uninstall_checks.h"
 
-#include "platform/path_text.h"
+#include "settings/path_text.h"
 
 bool IsUninstallFolder(const std::u16string& folder, const std::u16string& productName,
                        bool (*isFile)(const std::u16string& path)) {

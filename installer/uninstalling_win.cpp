@@ -9,9 +9,10 @@
 #include "installer/installer_system_win.h"
 #include "installer/installer_win.h"
 #include "installer/uninstall_checks.h"
-#include "platform/path_text.h"
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
+#include "settings/lower_case.h"
+#include "settings/path_text.h"
 #include "shell/site_root.h"
 
 namespace {
@@ -22,9 +23,7 @@ constexpr DWORD kHandOverWaitMs = 100;
 
 std::u16string UninstallPageAddress() { return FreewarePageAddress() + u"/Uninstall"; }
 
-std::u16string InternetShortcutPath() {
-  return JoinPath(TempFolderPath(), std::u16string(kInstallerProduct) + u"_uninstall_page.url");
-}
+std::u16string InternetShortcutPath() { return TemporaryFile(std::u16string(kProductName16) + u"_uninstall_page.url"); }
 
 std::string Ascii(const std::u16string& text) {
   std::string bytes;
@@ -42,18 +41,18 @@ std::u16string OpenUninstallPage(bool elevated) {
     return {};
   }
   const std::u16string shortcut = InternetShortcutPath();
-  if (!WriteWholeFile(shortcut, "[InternetShortcut]\r\nURL=" + Ascii(address) + "\r\n")) return {};
+  if (shortcut.empty() || !WriteWholeFile(shortcut, "[InternetShortcut]\r\nURL=" + Ascii(address) + "\r\n")) return {};
   ShellOpen(u"explorer.exe", u"\"" + shortcut + u"\"");
   return shortcut;
 }
 
 // Deletes a registry value or entry only when it still names this installation.
 void RemoveRegistration(HKEY root, const std::u16string& exe) {
-  const std::u16string runValue = ReadRegistryString(root, kRunKey, kInstallerProduct);
-  if (LowerAscii(runValue) == LowerAscii(StartupCommand(exe))) DeleteRegistryValue(root, kRunKey, kInstallerProduct);
-  const std::u16string entry = UninstallEntryKey(kInstallerProduct);
+  const std::u16string runValue = ReadRegistryString(root, kRunKey, kProductName16);
+  if (LowerCase(runValue) == LowerCase(StartupCommand(exe))) DeleteRegistryValue(root, kRunKey, kProductName16);
+  const std::u16string entry = UninstallEntryKey(kProductName16);
   const std::u16string program = ProgramOfCommand(ReadRegistryString(root, entry, u"UninstallString"));
-  if (!program.empty() && LowerAscii(program) == LowerAscii(exe)) DeleteRegistryKey(root, entry);
+  if (!program.empty() && LowerCase(program) == LowerCase(exe)) DeleteRegistryKey(root, entry);
 }
 
 // The installed program that started this copy may still be on its way out.
@@ -82,11 +81,11 @@ std::u16string LongPathOf(const std::u16string& path) {
 void HandOverToTemporaryCopy() {
   const std::u16string self = RunningExePath();
   const std::u16string folder = FolderOf(self);
-  const std::u16string record = RecordPath(folder, kInstallerProduct);
+  const std::u16string record = RecordPath(folder, kProductName16);
   const bool adminRecord = IsExistingFile(record) && ReadInstallRecord(record).adminInstall;
   const std::u16string name =
-      std::u16string(kInstallerProduct) + (adminRecord || HasAdminRights() ? u"_Uninstall.exe" : u"_away_with_it.exe");
-  const std::u16string copy = JoinPath(TempFolderPath(), name);
+      std::u16string(kProductName16) + (adminRecord || HasAdminRights() ? u"_Uninstall.exe" : u"_away_with_it.exe");
+  const std::u16string copy = TemporaryFile(name);
   // A deep folder goes in its short form, or the copy would not look at its line
   // and start the game instead.
   std::u16string arguments = UninstallCopyArguments(folder);
@@ -95,7 +94,7 @@ void HandOverToTemporaryCopy() {
     InstallerMessage(nullptr, TextOf(100222) + u": " + folder, MB_OK | MB_ICONWARNING);
     return;
   }
-  if (LowerAscii(copy) == LowerAscii(self) || !CopyFileW(Wide(self), Wide(copy), FALSE)) {
+  if (copy.empty() || LowerCase(copy) == LowerCase(self) || !CopyFileW(Wide(self), Wide(copy), FALSE)) {
     InstallerMessage(nullptr, TextOf(100215) + u"\n" + copy, MB_OK | MB_ICONWARNING);
     return;
   }
@@ -105,8 +104,8 @@ void HandOverToTemporaryCopy() {
 }  // namespace
 
 bool RunUninstallation(HWND dialog, const std::u16string& folder) {
-  const std::u16string exe = InstalledExePath(folder, kInstallerProduct);
-  if (!IsUninstallFolder(folder, kInstallerProduct, IsExistingFile)) {
+  const std::u16string exe = InstalledExePath(folder, kProductName16);
+  if (!IsUninstallFolder(folder, kProductName16, IsExistingFile)) {
     InstallerMessage(dialog, TextOf(100222) + u": " + exe, MB_OK | MB_ICONWARNING);
     return false;
   }
@@ -115,8 +114,8 @@ bool RunUninstallation(HWND dialog, const std::u16string& folder) {
     AskOtherCopiesToClose();
     return false;
   }
-  const InstallRecord record = ReadInstallRecord(RecordPath(folder, kInstallerProduct));
-  for (const std::u16string& file : FilesToRemove(folder, kInstallerProduct, record)) DeleteFileW(Wide(file));
+  const InstallRecord record = ReadInstallRecord(RecordPath(folder, kProductName16));
+  for (const std::u16string& file : FilesToRemove(folder, kProductName16, record)) DeleteFileW(Wide(file));
   RemoveDirectoryW(Wide(folder));  // stays when the user keeps files of their own in it
   RemoveRegistration(record.forAllInstall ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, exe);
 
@@ -136,14 +135,13 @@ void RunUninstallMode(const InstallerModes& modes) {
 
 bool UninstallFromMenu() {
   const std::u16string self = RunningExePath();
-  if (IsExistingFile(RecordPath(FolderOf(self), kInstallerProduct))) {
+  if (IsExistingFile(RecordPath(FolderOf(self), kProductName16))) {
     for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
       const std::u16string program =
-          ProgramOfCommand(ReadRegistryString(root, UninstallEntryKey(kInstallerProduct), u"UninstallString"));
+          ProgramOfCommand(ReadRegistryString(root, UninstallEntryKey(kProductName16), u"UninstallString"));
       if (program.empty()) continue;
       // The entry is the installation's own: it starts this program's installed copy only.
-      if (!IsAbsoluteCleanPath(program) || !EndsWithNoCase(program, std::u16string(kInstallerProduct) + u".exe"))
-        continue;
+      if (!IsAbsoluteCleanPath(program) || !EndsWithNoCase(program, std::u16string(kProductName16) + u".exe")) continue;
       return StartProgram(program, u"-?uninstall", root == HKEY_LOCAL_MACHINE);
     }
   }

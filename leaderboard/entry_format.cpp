@@ -1,6 +1,6 @@
 #include "leaderboard/entry_format.h"
 
-#include "leaderboard/number_text.h"
+#include "settings/decimal_text.h"
 
 DateFormats dateFormats;
 
@@ -42,20 +42,20 @@ std::u16string FormatField(char16_t letter, int run, const CivilTime& t) {
   const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
   switch (letter) {
     case u'd':
-      if (run <= 2) return DecimalDigits(t.day, run);
+      if (run <= 2) return DecimalText(t.day, run);
       return run == 3 ? f.abbreviatedDayNames[t.weekday] : f.dayNames[t.weekday];
     case u'M':
-      if (run <= 2) return DecimalDigits(t.month, run);
+      if (run <= 2) return DecimalText(t.month, run);
       return run == 3 ? f.abbreviatedMonthNames[t.month - 1] : f.monthNames[t.month - 1];
     case u'y': {
-      if (run >= 3) return DecimalDigits(t.year, 4);
+      if (run >= 3) return DecimalText(t.year, 4);
       const int64_t twoDigits = (t.year % 100 + 100) % 100;
-      return DecimalDigits(twoDigits, run);
+      return DecimalText(twoDigits, run);
     }
-    case u'h': return DecimalDigits(hour12, run > 2 ? 2 : run);
-    case u'H': return DecimalDigits(t.hour, run > 2 ? 2 : run);
-    case u'm': return DecimalDigits(t.minute, run > 2 ? 2 : run);
-    case u's': return DecimalDigits(t.second, run > 2 ? 2 : run);
+    case u'h': return DecimalText(hour12, run > 2 ? 2 : run);
+    case u'H': return DecimalText(t.hour, run > 2 ? 2 : run);
+    case u'm': return DecimalText(t.minute, run > 2 ? 2 : run);
+    case u's': return DecimalText(t.second, run > 2 ? 2 : run);
     case u't': {
       const std::u16string& marker = t.hour < 12 ? f.am : f.pm;
       return run == 1 ? marker.substr(0, 1) : marker;
@@ -102,8 +102,8 @@ std::u16string ApplyPicture(const std::u16string& picture, const CivilTime& t) {
 }  // namespace
 
 std::u16string FormatDuration(uint32_t seconds) {
-  return DecimalDigits(seconds / 3600, 2) + u":" + DecimalDigits(seconds % 3600 / 60, 2) + u":" +
-         DecimalDigits(seconds % 60, 2);
+  return DecimalText(seconds / 3600, 2) + u":" + DecimalText(seconds % 3600 / 60, 2) + u":" +
+         DecimalText(seconds % 60, 2);
 }
 
 std::u16string FormatEntryDate(uint32_t date) {

@@ -3,8 +3,8 @@
 #include "leaderboard/leaderboard_ui.h"
 #include "leaderboard/sample_tables.h"
 #include "leaderboard/stored_form.h"
+#include "platform/modal_ui.h"
 #include "settings/settings_store.h"
-#include "shell/shell_state.h"
 
 namespace {
 

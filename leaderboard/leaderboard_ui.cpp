@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+int32_t leaderboardView = 0;
+
 namespace {
 
 uint32_t SystemTime() { return static_cast<uint32_t>(std::time(nullptr)); }
@@ -11,7 +13,8 @@ bool AnswerNo() { return false; }
 bool CancelNameDialog(std::u16string&) { return false; }
 void NoRepaint() {}
 
-constexpr LeaderboardUi kNoUi = {SystemTime, AnswerNo, CancelNameDialog, NoRepaint};
+constexpr LeaderboardUi kNoUi = {
+    .currentTime = SystemTime, .confirmReset = AnswerNo, .askPlayerName = CancelNameDialog, .repaintView = NoRepaint};
 LeaderboardUi ui = kNoUi;
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// 0 while the game is shown; 1, 2 or 3 while the leaderboard of board mode
+// 0 (Standard), 1 (Vegas) or 2 (Vegas Hold) fills the main window.
+extern int32_t leaderboardView;
+
 struct LeaderboardUi {
   // Seconds since 1970-01-01 00:00 UTC.
   uint32_t (*currentTime)();

@@ -4,8 +4,8 @@
 #include "i18n/text_lookup.h"
 #include "leaderboard/leaderboard_ui.h"
 #include "leaderboard/name_dialog_win.h"
+#include "platform/product_name.h"
 #include "platform/win32/wide_text_win.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -13,15 +13,9 @@ constexpr TextId kResetQuestion = 100248;
 
 HWND owner = nullptr;
 
-std::wstring ProgramCaption() {
-  wchar_t caption[256] = L"";
-  if (owner) GetWindowTextW(owner, caption, 256);
-  return caption[0] ? caption : L"Quenlore";
-}
-
 bool ConfirmReset() {
   HWND table = static_cast<HWND>(TheTable().window);
-  return MessageBoxW(table ? table : owner, Wide(TextOf(kResetQuestion)), ProgramCaption().c_str(),
+  return MessageBoxW(table ? table : owner, Wide(TextOf(kResetQuestion)), Wide(kProductName16),
                      MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 

@@ -2,8 +2,8 @@
 
 #include "leaderboard/leaderboard_tables.h"
 #include "leaderboard/leaderboard_ui.h"
+#include "platform/modal_ui.h"
 #include "settings/settings_store.h"
-#include "shell/shell_state.h"
 
 std::u16string currentPlayerName;
 

@@ -1,6 +1,5 @@
 #include "leaderboard/stored_form.h"
 
-#include "leaderboard/number_text.h"
 #include "settings/decimal_text.h"
 
 namespace {
@@ -41,10 +40,10 @@ std::u16string FormatStoredTable(const LeaderboardTable& table, TableKey key) {
   for (int slot = 0; slot < kLeaderboardSlots; ++slot) {
     const LeaderboardEntry& entry = table[slot];
     const bool timeFirst = key == TableKey::kTime;
-    text += u"Entry" + DecimalDigits(static_cast<uint32_t>(slot)) + u"=" + entry.name + u",";
-    text += DecimalDigits(timeFirst ? entry.seconds : entry.points) + u",";
-    text += DecimalDigits(timeFirst ? entry.points : entry.seconds) + u",";
-    text += DecimalDigits(entry.date) + u"\n";
+    text += u"Entry" + DecimalText(static_cast<uint32_t>(slot)) + u"=" + entry.name + u",";
+    text += DecimalText(timeFirst ? entry.seconds : entry.points) + u",";
+    text += DecimalText(timeFirst ? entry.points : entry.seconds) + u",";
+    text += DecimalText(entry.date) + u"\n";
   }
   return text;
 }

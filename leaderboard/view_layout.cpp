@@ -3,7 +3,7 @@
 #include "i18n/text_lookup.h"
 #include "leaderboard/entry_format.h"
 #include "leaderboard/leaderboard_tables.h"
-#include "leaderboard/number_text.h"
+#include "settings/decimal_text.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class ViewWriter {
     for (const LeaderboardEntry& entry : table) {
       if (!IsShown(entry, key)) continue;
       const std::u16string time = FormatDuration(entry.seconds), points = FormatViewPoints(entry.points);
-      At(columns_.rank, DecimalDigits(++rank) + u".");
+      At(columns_.rank, DecimalText(++rank) + u".");
       At(columns_.second, key == TableKey::kTime ? time : points);
       At(columns_.third, key == TableKey::kTime ? points : time);
       At(columns_.player, entry.name);
@@ -58,7 +58,7 @@ int LeaderboardFontHeight(int clientHeight) {
 }
 
 std::u16string FormatViewPoints(uint32_t points) {
-  std::u16string text = DecimalDigits(static_cast<int32_t>(points));
+  std::u16string text = DecimalText(static_cast<int32_t>(points));
   if (text.size() < 6) text.insert(0, 6 - text.size(), u' ');
   return text;
 }

@@ -8,7 +8,8 @@ std::unique_ptr<CanvasBitmap> NoBitmap(int, int) { return nullptr; }
 std::unique_ptr<VectorCanvas> NoBitmapCanvas(CanvasBitmap&) { return nullptr; }
 std::unique_ptr<VectorCanvas> NoSurfaceCanvas(RasterSurface&) { return nullptr; }
 
-GraphicsBackend current = {NoBitmap, NoBitmapCanvas, NoSurfaceCanvas};
+GraphicsBackend current = {
+    .createBitmap = NoBitmap, .canvasOnBitmap = NoBitmapCanvas, .canvasOnSurface = NoSurfaceCanvas};
 
 }  // namespace
 

@@ -13,8 +13,14 @@ void NoCapture(WindowHandle) {}
 void NoRelease() {}
 std::unique_ptr<RasterSurface> NoSurface(WindowHandle) { return nullptr; }
 
-constexpr WindowSystem kInert = {NoRepaint, NoStartTimer, NoStopTimer, NoTickCount,
-                                 NoSleep,   NoCapture,    NoRelease,   NoSurface};
+constexpr WindowSystem kInert = {.repaint = NoRepaint,
+                                 .startTimer = NoStartTimer,
+                                 .stopTimer = NoStopTimer,
+                                 .tickCount = NoTickCount,
+                                 .sleepMs = NoSleep,
+                                 .captureMouse = NoCapture,
+                                 .releaseMouse = NoRelease,
+                                 .windowSurface = NoSurface};
 
 WindowSystem current = kInert;
 

@@ -21,13 +21,13 @@ int32_t ReadLeadingInt(std::u16string_view text) {
   return static_cast<int32_t>(std::clamp<int64_t>(ReadLeadingDecimal(text), INT32_MIN, INT32_MAX));
 }
 
-std::u16string DecimalText(int64_t value) {
+std::u16string DecimalText(int64_t value, int minimumDigits) {
   const bool negative = value < 0;
   uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   std::u16string digits;
   do {
     digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
     magnitude /= 10;
-  } while (magnitude);
+  } while (magnitude || static_cast<int>(digits.size()) < minimumDigits);
   return negative ? u"-" + digits : digits;
 }

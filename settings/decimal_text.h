@@ -10,4 +10,5 @@
 int64_t ReadLeadingDecimal(std::u16string_view text);
 // ReadLeadingDecimal clamped to the 32-bit range.
 int32_t ReadLeadingInt(std::u16string_view text);
-std::u16string DecimalText(int64_t value);
+// value in decimal, with leading zeros up to minimumDigits (after the sign).
+std::u16string DecimalText(int64_t value, int minimumDigits = 1);

@@ -14,7 +14,8 @@ bool NoWrite(const std::u16string&, const std::u16string&, const std::u16string&
 std::u16string NoSection(const std::u16string&, const std::u16string&, size_t) { return {}; }
 bool NoSectionWrite(const std::u16string&, const std::u16string&, const std::u16string&) { return false; }
 
-ProfileFunctions current = {NoRead, NoWrite, NoSection, NoSectionWrite};
+ProfileFunctions current = {
+    .readString = NoRead, .writeString = NoWrite, .readSection = NoSection, .writeSection = NoSectionWrite};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "settings/settings_location.h"
 
-#include "platform/path_text.h"
+#include "settings/lower_case.h"
+#include "settings/path_text.h"
 #include "settings/profile_functions.h"
 #include "settings/settings_store.h"
 
@@ -14,7 +15,7 @@ constexpr char16_t kProbeText[] = u"eeee";
 std::u16string ComparableFolder(const std::u16string& folder) {
   std::u16string text = folder + u'\\';
   for (size_t doubled; (doubled = text.find(u"\\\\")) != std::u16string::npos;) text.erase(doubled, 1);
-  return LowerAscii(text);
+  return LowerCase(text);
 }
 
 // Writes the probe text and reads it back: true when the file takes writes.
@@ -26,7 +27,7 @@ bool ProbeWrite(const std::u16string& path) {
 }  // namespace
 
 bool IsNamedPortable(const std::u16string& fileName) {
-  const std::u16string name = LowerAscii(fileName);
+  const std::u16string name = LowerCase(fileName);
   for (const char16_t* mark : {u"_p", u"_portable", u"_port"}) {
     const size_t at = name.find(mark);
     if (at != std::u16string::npos && at > 0) return true;

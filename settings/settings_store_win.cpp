@@ -79,7 +79,10 @@ void CreateFolder(const std::u16string& path) { CreateDirectoryW(Wide(path), nul
 
 }  // namespace
 
-void InstallWin32ProfileFunctions() { InstallProfileFunctions({ReadString, WriteString, ReadSection, WriteSection}); }
+void InstallWin32ProfileFunctions() {
+  InstallProfileFunctions(
+      {.readString = ReadString, .writeString = WriteString, .readSection = ReadSection, .writeSection = WriteSection});
+}
 
 LocationServices SystemLocationServices() {
   wchar_t modulePath[kModulePathChars] = {};

@@ -23,21 +23,21 @@ int32_t ReadIniIntNotInstalled(const char16_t*, int32_t fallback) { return fallb
 void WriteIniIntNotInstalled(const char16_t*, int32_t) {}
 
 constexpr CommandHooks kDefaults = {
-    NewDeal,
-    UndoNotInstalled,
-    CardBackDialogNotInstalled,
-    OptionsDialogNotInstalled,
-    HelpNotInstalled,
-    SaveScreenshotNotInstalled,
-    CopyScreenshotNotInstalled,
-    MailScreenshotNotInstalled,
-    LanguageCommandNotInstalled,
-    UninstallNotInstalled,
-    ResetLeaderboardsNotInstalled,
-    AutoMoveNotInstalled,
-    LayOutNotInstalled,
-    ReadIniIntNotInstalled,
-    WriteIniIntNotInstalled,
+    .newDeal = NewDeal,
+    .undoLastMove = UndoNotInstalled,
+    .runCardBackDialog = CardBackDialogNotInstalled,
+    .runOptionsDialog = OptionsDialogNotInstalled,
+    .openHelp = HelpNotInstalled,
+    .saveScreenshot = SaveScreenshotNotInstalled,
+    .copyScreenshot = CopyScreenshotNotInstalled,
+    .mailScreenshot = MailScreenshotNotInstalled,
+    .languageCommand = LanguageCommandNotInstalled,
+    .uninstall = UninstallNotInstalled,
+    .resetLeaderboards = ResetLeaderboardsNotInstalled,
+    .autoMove = AutoMoveNotInstalled,
+    .layOutMainWindow = LayOutNotInstalled,
+    .readIniInt = ReadIniIntNotInstalled,
+    .writeIniInt = WriteIniIntNotInstalled,
 };
 
 CommandHooks current = kDefaults;

@@ -17,6 +17,7 @@
 #include "platform/win32/window_system_win.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win.h"
+#include "shell/language_setting.h"
 #include "shell/main_window_win.h"
 #include "shell/options/shell_settings.h"
 #include "shell/placement/window_placement_win.h"
@@ -24,6 +25,8 @@
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/status_bar_win.h"
+#include "themes/dark_mode/dark_controls_win.h"
+#include "themes/dark_mode/dark_mode_win.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ void SettleSettingsAndLanguage() {
   InstallWin32ProfileFunctions();
   LocateSettingsFileFromSystem();
   SelectLanguageFromSystem();
-  currentLanguage = ReadIniInt(kProductSection, u"m_lang_id", currentLanguage);
+  LoadStoredLanguage(currentLanguage);
 }
 
 void InitCommonControlBars() {
@@ -83,7 +86,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   InstallWin32WindowSystem();
   InstallProgramHooks();
   SeedRandom(GetTickCount());  // the table's own seeding at construction
-  BecomeDpiAware();
+  if (BecomeDpiAware()) {
+    InitDarkMode();
+    InstallDarkModeHook();
+  }
   // The texts and the artwork are decoded on workers while GDI+ starts. The
   // installer shows no cards: it neither waits for the artwork nor leaves its
   // worker running when it ends the program.
@@ -108,6 +114,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   HWND window = CreateMainWindow(instance);
   OutputDebugStringA("4--------------------------/n");
   if (!window) return 1;
+  if (SystemPrefersDarkApps()) SetTitleBarDark(window);
   mainWindow = window;
   ConnectMainWindow(window);
   CreateStatusBar(window);

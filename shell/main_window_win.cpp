@@ -1,6 +1,7 @@
 #include "shell/main_window_win.h"
 
 #include "cards/card_table.h"
+#include "cards/keyboard/keyboard_keys_win.h"
 #include "cards/playfield.h"
 #include "cards/table_mouse.h"
 #include "cards/table_window_win.h"
@@ -12,18 +13,20 @@
 #include "leaderboard/leaderboard_view_win.h"
 #include "platform/win32/wide_text_win.h"
 #include "resources/resource_ids.h"
+#include "shell/accessibility/table_accessible_win.h"
+#include "shell/command_ids.h"
 #include "shell/commands_win.h"
 #include "shell/menu_bar_win.h"
 #include "shell/placement/window_placement_win.h"
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/status_bar_win.h"
+#include "themes/dark_mode/menu_bar_paint_win.h"
 #include "themes/theme_brushes_win.h"
 #include "themes/theme_paint_win.h"
 
 HWND mainWindow = nullptr;
 HINSTANCE appInstance = nullptr;
-int statusBarHeight = 0;
 
 namespace {
 
@@ -61,6 +64,12 @@ void AskToClose(HWND window) {
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // A command (New Game, Undo, the automatic move ...) changes the piles: lifted cards go home first.
   if (message == WM_COMMAND && DragInProgress()) CancelDrag(TheTable());
+  if (message == WM_COMMAND && KeyboardLiftInProgress()) {
+    PutBackKeyboardLift(TheTable());
+    TheTable().Repaint();
+    // Esc, while cards are picked up from the keyboard, only puts them back.
+    if (LOWORD(wParam) == kCmdToggleLeaderboard) return 0;
+  }
   if (mainWindow == window && DispatchCommand(window, message, wParam, lParam)) return 1;
   switch (message) {
     case WM_CREATE: return 1;
@@ -72,6 +81,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (wParam == kClockTimerId) ClockTick();
       return 0;
     case WM_INITMENUPOPUP: UpdateMenuChecks(window); break;
+    case WM_MENUCHAR: {
+      LRESULT opens;
+      if (MenuBarMenuChar(window, wParam, lParam, &opens)) return opens;
+      break;
+    }
     case WM_SIZE:
       if (mainWindow) LayOutMainWindow();
       return 0;
@@ -82,6 +96,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       info->ptMinTrackSize = {kMinimumWidth, kMinimumHeight};
       return 0;
     }
+    case WM_KEYDOWN:
+      if (!leaderboardView && !DragInProgress() && OnTableKeyDown(wParam)) return 0;
+      break;
     case WM_RBUTTONDOWN:
       if (!DragInProgress()) AutoMoveToFoundations();
       break;
@@ -109,6 +126,7 @@ HWND CreateMainWindow(HINSTANCE instance) {
 void CreateTableAndDeal(HWND window) {
   SetUpTable();
   CreateTableWindow(window, 0, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100);
+  InstallTableAccessibility(static_cast<HWND>(TheTable().window));
   CreatePiles();
   if (leaderboardView == 0) NewDeal();
 }
@@ -116,7 +134,6 @@ void CreateTableAndDeal(HWND window) {
 void CreateStatusBar(HWND window) {
   CreateStatusBarControl(window);
   CreateTableAndDeal(window);
-  statusBarHeight = StatusBarHeight();
   if (const char16_t* caption = GetHeaderText(19)) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(caption));
 }
 
@@ -126,12 +143,7 @@ void LayOutMainWindow() {
   const int width = client.right;
   HWND bar = StatusBarWindow();
   const bool barShown = bar && OptionSet(kOptionStatusBar);
-  if (bar) {
-    RECT barRect;
-    GetWindowRect(bar, &barRect);
-    statusBarHeight = barRect.bottom - barRect.top;
-  }
-  const int height = barShown ? client.bottom - statusBarHeight : client.bottom;
+  const int height = barShown ? client.bottom - StatusBarHeight() : client.bottom;
   const PixelRect field = FitPlayfield(width, height, kPlayfieldAspect);
   CardTable& table = TheTable();
   table.SetCardSizeFromPlayfield(field.Width(), field.Height());
@@ -146,7 +158,7 @@ void LayOutMainWindow() {
     table.Repaint();
   }
   if (barShown) {
-    MoveWindow(bar, 0, height, width, statusBarHeight, TRUE);
+    MoveWindow(bar, 0, height, width, StatusBarHeight(), TRUE);
     InvalidateRect(bar, nullptr, TRUE);  // its text and grip are painted anew at the new width
   }
 }

@@ -11,7 +11,6 @@ constexpr int kMinimumWidth = 700, kMinimumHeight = 500;
 
 extern HWND mainWindow;
 extern HINSTANCE appInstance;
-extern int statusBarHeight;
 
 bool RegisterMainWindowClass(HINSTANCE instance);
 HWND CreateMainWindow(HINSTANCE instance);

@@ -1,6 +1,7 @@
 #include "shell/program_wiring_win.h"
 
 #include "cards/card_table.h"
+#include "cards/keyboard/keyboard_cursor.h"
 #include "cards/table_hooks.h"
 #include "game/automatic_move.h"
 #include "game/game_clock.h"
@@ -20,8 +21,12 @@
 #include "platform/win32/shell_open_win.h"
 #include "platform/win32/wide_text_win.h"
 #include "settings/settings_store.h"
+#include "sharing/help_page_win.h"
+#include "sharing/screenshot_win.h"
+#include "shell/accessibility/table_accessible_win.h"
 #include "shell/command_hooks.h"
 #include "shell/commands_win.h"
+#include "shell/language_setting.h"
 #include "shell/main_window_win.h"
 #include "shell/menu_bar_win.h"
 #include "shell/options/options_dialog_win.h"
@@ -29,7 +34,10 @@
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/card_sound.h"
+#include "shell/status_bar/card_sound_win.h"
+#include "shell/status_bar/status_bar_paint_win.h"
 #include "shell/status_bar/status_bar_win.h"
+#include "themes/dark_mode/menu_bar_paint_win.h"
 #include "themes/table_theme.h"
 #include "themes/theme_brushes_win.h"
 
@@ -61,13 +69,14 @@ void Uninstall() {
 }
 
 void RunOptions() { ShowOptionsDialog(mainWindow); }
+void SaveMainWindowScreenshot() { SaveScreenshot(mainWindow); }
+void CopyMainWindowScreenshot() { CopyScreenshotToClipboard(mainWindow); }
+void MailMainWindowScreenshot() { MailScreenshot(mainWindow); }
 void LanguageCommand(int command) { SelectLanguage(command); }
 void AutoMove() { AutoMoveToFoundations(); }
-int32_t ReadProgramKey(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
-void WriteProgramKey(const char16_t* key, int32_t value) { WriteIniInt(kProductSection, key, value); }
+int32_t ReadShellSetting(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
+void WriteShellSetting(const char16_t* key, int32_t value) { WriteIniInt(kProductSection, key, value); }
 
-int32_t StoredLanguage() { return ReadIniInt(kProductSection, u"m_lang_id", currentLanguage); }
-void StoreLanguage(int32_t language) { WriteIniInt(kProductSection, u"m_lang_id", language); }
 void SetModal(bool on) { modalUiActive = on ? 1 : 0; }
 
 void SetTheme(int32_t theme) { m_theme = theme; }
@@ -78,20 +87,46 @@ void ThemeChanged(HBRUSH tableBrush, HBRUSH) {
   if (mainWindow) InvalidateRect(mainWindow, nullptr, TRUE);
   if (HWND table = static_cast<HWND>(TheTable().window)) InvalidateRect(table, nullptr, FALSE);
   if (HWND bar = StatusBarWindow()) InvalidateRect(bar, nullptr, TRUE);
+  if (mainWindow) RepaintMenuBar(mainWindow);
 }
 
 }  // namespace
 
+CommandHooks ProgramCommandHooks() {
+  CommandHooks commands = {};
+  commands.undoLastMove = Undo;
+  commands.runCardBackDialog = ChooseCardBack;
+  commands.runOptionsDialog = RunOptions;
+  commands.openHelp = ShowHelpPage;
+  commands.saveScreenshot = SaveMainWindowScreenshot;
+  commands.copyScreenshot = CopyMainWindowScreenshot;
+  commands.mailScreenshot = MailMainWindowScreenshot;
+  commands.languageCommand = LanguageCommand;
+  commands.autoMove = AutoMove;
+  commands.resetLeaderboards = ResetLeaderboards;
+  commands.uninstall = Uninstall;
+  commands.layOutMainWindow = LayOutMainWindow;
+  commands.readIniInt = ReadShellSetting;
+  commands.writeIniInt = WriteShellSetting;
+  return commands;
+}
+
 void RebuildMenuBar() {
   if (!mainWindow) return;
   HMENU previous = GetMenu(mainWindow);
-  SetMenu(mainWindow, BuildMenuBar());
+  HMENU bar = BuildMenuBar();
+  ThemeMenuBarItems(bar);
+  SetMenu(mainWindow, bar);
   if (previous) DestroyMenu(previous);
   DrawMenuBar(mainWindow);
 }
 
 void InstallProgramHooks() {
-  InstallTableHooks({DrawCardPicture, PlayCardSound, InitCardGraphics, PreparePictures});
+  InstallTableHooks({.drawCardPicture = DrawCardPicture,
+                     .playCardSound = PlayCardSound,
+                     .initCardGraphics = InitCardGraphics,
+                     .preparePictures = PreparePictures});
+  InstallKeyboardHooks({NotifyCursorFocus});
   SetCardSoundPlayer(PlayCardSoundResource);
   InstallSystemShellOpener();
   ShellHooks shell;
@@ -103,23 +138,20 @@ void InstallProgramHooks() {
   shell.offerLeaderboardEntry = OfferLeaderboardEntry;
   InstallShellHooks(shell);
 
-  CommandHooks commands = {};
-  commands.undoLastMove = Undo;
-  commands.runCardBackDialog = ChooseCardBack;
-  commands.runOptionsDialog = RunOptions;
-  commands.languageCommand = LanguageCommand;
-  commands.autoMove = AutoMove;
-  commands.resetLeaderboards = ResetLeaderboards;
-  commands.uninstall = Uninstall;
-  commands.layOutMainWindow = LayOutMainWindow;
-  commands.readIniInt = ReadProgramKey;
-  commands.writeIniInt = WriteProgramKey;
-  InstallCommandHooks(commands);
+  InstallCommandHooks(ProgramCommandHooks());
 
-  InstallLanguageHooks({RebuildMenuBar, UpdateStatusText, StoredLanguage, StoreLanguage, SetModal});
+  InstallLanguageHooks({.rebuildMenuBar = RebuildMenuBar,
+                        .refreshStatusText = UpdateStatusText,
+                        .storedLanguage = StoredLanguage,
+                        .storeLanguage = StoreLanguage,
+                        .setModalUiActive = SetModal});
   SetFillLanguageMenuHook(FillLanguageMenu);
-  SetSettingsLoadHooks({SetTheme, StartGraphics, BuildThemeBrushes, EnsureLeaderboardLoaded});
+  SetSettingsLoadHooks({.setTheme = SetTheme,
+                        .startGraphics = StartGraphics,
+                        .buildThemeBrushes = BuildThemeBrushes,
+                        .loadLeaderboards = EnsureLeaderboardLoaded});
   SetThemeChangedHook(ThemeChanged);
+  SetMenuBarPainterHook(PaintThemedMenuBar);
   SetStatusBarBrushSource(TintedBrush);
   SetOptionsLayoutHook(LayOutMainWindow);
 }

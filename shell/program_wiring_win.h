@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include "shell/command_hooks.h"
+
+// The menu commands' owners, acting on mainWindow; InstallProgramHooks installs them.
+CommandHooks ProgramCommandHooks();
 // Before anything is loaded or any window exists.
 void InstallProgramHooks();
 // Once the main window exists.

@@ -1,28 +1,35 @@
 #include "shell/shared_texts.h"
 
+#include <string_view>
+
 #include "i18n/text_lookup.h"
 
 SharedTexts sharedTexts;
 
 namespace {
 
-// Buffer sizes the texts are cut to, terminator included.
-constexpr size_t kQuestionBuffer = 256;
-constexpr size_t kFormatBuffer = 126;
+constexpr size_t kQuestionChars = 255;
+constexpr size_t kFormatChars = 126;  // the number's placeholder included
+constexpr char16_t kNumberPlaceholder[] = u" %d";
 
-std::u16string Cut(TextId id, size_t buffer) {
+std::u16string Cut(TextId id, size_t chars) {
   std::u16string text = TextOf(id);
-  if (text.size() > buffer - 1) text.resize(buffer - 1);
+  if (text.size() > chars) text.resize(chars);
   return text;
+}
+
+std::u16string StatusFormat(TextId id) {
+  const std::u16string_view placeholder = kNumberPlaceholder;
+  return Cut(id, kFormatChars - placeholder.size()) + kNumberPlaceholder;
 }
 
 }  // namespace
 
 void RefreshSharedTexts() {
-  sharedTexts.endGameQuestion = Cut(50020, kQuestionBuffer);
-  sharedTexts.playAgainQuestion = Cut(50022, kQuestionBuffer);
-  sharedTexts.pointsFormat = Cut(50023, kFormatBuffer) + u" %d";
-  sharedTexts.timeFormat = Cut(50024, kFormatBuffer) + u" %d";
+  sharedTexts.endGameQuestion = Cut(50020, kQuestionChars);
+  sharedTexts.playAgainQuestion = Cut(50022, kQuestionChars);
+  sharedTexts.pointsFormat = StatusFormat(50023);
+  sharedTexts.timeFormat = StatusFormat(50024);
   const TextId headings[8] = {70000, 70001, 70002, 70003, 70004, 70008, 70009, 70010};
   for (int i = 0; i < 8; ++i) sharedTexts.leaderboardHeadings[i] = TextOf(headings[i]);
 }

@@ -10,7 +10,15 @@ void NoCaption(const char16_t*) {}
 void NoPage(const std::u16string&) {}
 TimeZoneReading NoTimeZone() { return {0, 0}; }
 
-ShellWindowActions current = {Nothing, Nothing, Nothing, Nothing, NothingFor, NoCaption, NoPage, Nothing, NoTimeZone};
+ShellWindowActions current = {.postCloseRequest = Nothing,
+                              .sendCloseRequest = Nothing,
+                              .invalidateMainWindow = Nothing,
+                              .redrawMenuBar = Nothing,
+                              .uncheckMenuItem = NothingFor,
+                              .setMainCaption = NoCaption,
+                              .openWebPage = NoPage,
+                              .rebuildThemeBrushes = Nothing,
+                              .readTimeZone = NoTimeZone};
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "platform/product_name.h"
 #include "shell/shell_window_actions.h"
 
-constexpr char16_t kProductName16[] = u"Quenlore";
 constexpr size_t kDonationAddressLimit = 255;
 
 // German (language slot 0) gets the .de site; elsewhere the time zone picks

@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "shell/shell_state.h"
+#include "platform/modal_ui.h"
 #include "themes/dib_image.h"
 
 namespace {

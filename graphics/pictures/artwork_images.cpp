@@ -104,4 +104,4 @@ void LoadArtworkImages(CanvasBitmap* suitSymbols[4], const SvgImage* courtImages
     for (int suit = 0; suit < 4; ++suit) courtImages[rank][suit] = store.courts[rank][suit].image.get();
 }
 
-void UseEmbeddedArtwork() { SetArtworkSource({LoadArtworkImages, DrawSvgImage}); }
+void UseEmbeddedArtwork() { SetArtworkSource({.load = LoadArtworkImages, .drawSvgImage = DrawSvgImage}); }

@@ -55,16 +55,18 @@ class GdiplusBitmap : public CanvasBitmap {
   StatusRecord status_;
 };
 
-// A path of a rounded rectangle from four 90-degree arcs.
-Gdiplus::GpPath* RoundedPath(const RectF& r, float radius) {
+// A path of a rounded rectangle from four 90-degree arcs; null when it could not
+// be made. Every failing step is noted.
+Gdiplus::GpPath* RoundedPath(const RectF& r, float radius, StatusRecord& status) {
   Gdiplus::GpPath* path = nullptr;
-  if (gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path) != Gdiplus::Ok) return nullptr;
+  status.Note(gp::GdipCreatePath(Gdiplus::FillModeAlternate, &path));
+  if (!path) return nullptr;
   const float d = 2 * radius;
-  gp::GdipAddPathArc(path, r.x, r.y, d, d, 180, 90);
-  gp::GdipAddPathArc(path, r.x + r.width - d, r.y, d, d, 270, 90);
-  gp::GdipAddPathArc(path, r.x + r.width - d, r.y + r.height - d, d, d, 0, 90);
-  gp::GdipAddPathArc(path, r.x, r.y + r.height - d, d, d, 90, 90);
-  gp::GdipClosePathFigure(path);
+  status.Note(gp::GdipAddPathArc(path, r.x, r.y, d, d, 180, 90));
+  status.Note(gp::GdipAddPathArc(path, r.x + r.width - d, r.y, d, d, 270, 90));
+  status.Note(gp::GdipAddPathArc(path, r.x + r.width - d, r.y + r.height - d, d, d, 0, 90));
+  status.Note(gp::GdipAddPathArc(path, r.x, r.y + r.height - d, d, d, 90, 90));
+  status.Note(gp::GdipClosePathFigure(path));
   return path;
 }
 
@@ -150,8 +152,8 @@ class GdiplusCanvas : public VectorCanvas {
     Note(gp::GdipSetClipRect(graphics_, r.x, r.y, r.width, r.height, Gdiplus::CombineModeReplace));
   }
   void ClipToRoundedRect(const RectF& r, float radius) override {
-    Gdiplus::GpPath* path = RoundedPath(r, radius);
-    if (!path) return Note(Gdiplus::OutOfMemory);
+    Gdiplus::GpPath* path = RoundedPath(r, radius, status_);
+    if (!path) return;
     Gdiplus::GpRegion* region = nullptr;
     Note(gp::GdipCreateRegionPath(path, &region));
     if (region) {
@@ -162,8 +164,8 @@ class GdiplusCanvas : public VectorCanvas {
   }
   void ResetClip() override { Note(gp::GdipResetClip(graphics_)); }
   void StrokeRoundedRect(const RectF& r, float radius, uint32_t argb, float penWidth) override {
-    Gdiplus::GpPath* path = RoundedPath(r, radius);
-    if (!path) return Note(Gdiplus::OutOfMemory);
+    Gdiplus::GpPath* path = RoundedPath(r, radius, status_);
+    if (!path) return;
     WithPen(argb, penWidth, [&](Gdiplus::GpPen* p) { return gp::GdipDrawPath(graphics_, p, path); });
     gp::GdipDeletePath(path);
   }
@@ -180,7 +182,7 @@ class GdiplusCanvas : public VectorCanvas {
     if (named != Gdiplus::Ok) {
       Note(named);
       family = nullptr;
-      if (fontSpec.genericFallback) gp::GdipGetGenericFontFamilySansSerif(&family);
+      if (fontSpec.genericFallback) Note(gp::GdipGetGenericFontFamilySansSerif(&family));
     }
     if (!family) return false;
     Gdiplus::GpFont* font = nullptr;
@@ -189,14 +191,17 @@ class GdiplusCanvas : public VectorCanvas {
     if (made != Gdiplus::Ok && fontSpec.genericFallback) {
       gp::GdipDeleteFontFamily(family);
       family = nullptr;
-      if (gp::GdipGetGenericFontFamilySansSerif(&family) == Gdiplus::Ok)
+      const GpStatus generic = gp::GdipGetGenericFontFamilySansSerif(&family);
+      Note(generic);
+      if (generic == Gdiplus::Ok)
         made = gp::GdipCreateFont(family, fontSpec.emPixels, style, Gdiplus::UnitPixel, &font);
     }
     Note(made);
     bool drawn = false;
     if (made == Gdiplus::Ok && font) {
       Gdiplus::GpSolidFill* brush = nullptr;
-      if (gp::GdipCreateSolidFill(argb, &brush) == Gdiplus::Ok) {
+      Note(gp::GdipCreateSolidFill(argb, &brush));
+      if (brush) {
         const Gdiplus::RectF layout(origin.x, origin.y, 0, 0);
         const GpStatus s =
             gp::GdipDrawString(graphics_, reinterpret_cast<const WCHAR*>(text), -1, font, &layout, nullptr, brush);
@@ -267,7 +272,9 @@ bool InstallGdiplusBackend() {
     Gdiplus::GdiplusStartupInput input;
     started = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
   }
-  if (started) InstallGraphicsBackend({CreateBitmap, CanvasOnBitmap, CanvasOnSurface});
+  if (started)
+    InstallGraphicsBackend(
+        {.createBitmap = CreateBitmap, .canvasOnBitmap = CanvasOnBitmap, .canvasOnSurface = CanvasOnSurface});
   return started;
 }
 

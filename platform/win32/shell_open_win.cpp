@@ -1,7 +1,14 @@
 #include "platform/win32/shell_open_win.h"
 
 #include <windows.h>
+// shellapi.h needs the types of windows.h.
+#include <shellapi.h>
 
+#include <shellapi.h>
+
+#include <shellapi.h>
+
+// After windows.h, whose types it needs.
 #include <shellapi.h>
 
 #include "platform/shell_open.h"

@@ -36,5 +36,12 @@ std::unique_ptr<RasterSurface> OpenWindowSurface(WindowHandle window) { return G
 }  // namespace
 
 void InstallWin32WindowSystem() {
-  InstallWindowSystem({Repaint, StartTimer, StopTimer, TickCount, SleepFor, Capture, Release, OpenWindowSurface});
+  InstallWindowSystem({.repaint = Repaint,
+                       .startTimer = StartTimer,
+                       .stopTimer = StopTimer,
+                       .tickCount = TickCount,
+                       .sleepMs = SleepFor,
+                       .captureMouse = Capture,
+                       .releaseMouse = Release,
+                       .windowSurface = OpenWindowSurface});
 }

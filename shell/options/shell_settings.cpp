@@ -17,7 +17,6 @@ SettingsLoadHooks loadHooks;
 // The values last read from or written to the file.
 int32_t storedOptions = kDefaultOptions;
 int32_t storedBack = 0;
-bool storedSound = true;
 
 void Run(void (*step)()) {
   if (step) step();
@@ -31,7 +30,7 @@ void LoadSettings() {
   m_options = storedOptions = ReadIniInt(kProductSection, kOptionsKey, kDefaultOptions);
   storedBack = ReadIniInt(kProductSection, kBackKey, 0);
   TheTable().SetBackImage(storedBack);  // the table refuses what is not a back
-  soundEnabled = storedSound = ReadIniInt(kProductSection, kSoundKey, 1) != 0;
+  soundEnabled = ReadIniInt(kProductSection, kSoundKey, 1) != 0;
   const int32_t theme = ReadIniInt(kProductSection, kThemeKey, 0);
   if (loadHooks.setTheme) loadHooks.setTheme(theme);
   Run(loadHooks.startGraphics);
@@ -43,8 +42,4 @@ void SaveSettings() {
   if (m_options != storedOptions) WriteIniInt(kProductSection, kOptionsKey, storedOptions = m_options);
   const int32_t back = TheTable().backImage;
   if (back != storedBack) WriteIniInt(kProductSection, kBackKey, storedBack = back);
-}
-
-void SaveSoundSetting() {
-  if (soundEnabled != storedSound) WriteIniInt(kProductSection, kSoundKey, (storedSound = soundEnabled) ? 1 : 0);
 }

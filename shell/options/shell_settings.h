@@ -1,5 +1,6 @@
 // The shell's integer settings: loaded at start-up, the option bits and the card
-// back written back at the end only when they changed.
+// back written back at the end only when they changed. (The sound switch is
+// written at once by its menu command.)
 #pragma once
 
 #include <cstdint>
@@ -17,5 +18,3 @@ void SetSettingsLoadHooks(const SettingsLoadHooks& hooks);
 void LoadSettings();
 // Writes the option bits and the card back when they differ from what was stored.
 void SaveSettings();
-// Writes the sound switch at once when it differs from the stored value.
-void SaveSoundSetting();

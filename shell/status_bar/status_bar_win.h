@@ -1,22 +1,14 @@
-// The status bar at the bottom of the main window, painted in the theme's
-// colours with a shadowed white line of text and a dotted size grip.
+// The status bar at the bottom of the main window: a standard control whose
+// painting is our own (status_bar_paint_win.h).
 #pragma once
 
 #include <windows.h>
 
-// Creates the bar in the main window (hidden when the status-bar option is off),
-// measures its height and runs ConnectStatusAndSound.
+// Creates the bar in the main window (hidden when the status-bar option is off)
+// and measures its height.
 HWND CreateStatusBarControl(HWND parent);
-// Points the game's status hook at UpdateStatusText and the table's sound hook at
-// PlayCardSound, keeping every other hook as installed.
-void ConnectStatusAndSound();
 HWND StatusBarWindow();
 // The bar's window height, measured at creation.
 int StatusBarHeight();
-// The brush the bar is filled with, asked for at every paint (the theme's tinted
-// brush). Null restores the built-in dark green.
-void SetStatusBarBrushSource(HBRUSH (*source)());
 // Rebuilds the text from the score, the clock and the option bits.
 void UpdateStatusText();
-// Plays the WAVE resource "CARDFLIP" asynchronously.
-void PlayCardSoundResource();

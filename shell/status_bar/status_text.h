@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-constexpr size_t kStatusFormatChars = 126;
 constexpr size_t kStatusTextChars = 190;
 
 // The format with its first "%d" replaced by value; a format without one is used as it stands.

@@ -145,6 +145,12 @@ TEST_F(CardRegionTest, AlignCentresWithEvenWidthAndFlipsNegativeFans) {
   fan->Align(500, 400);
   EXPECT_EQ(fan->x, (500 - 120) / 2 + 20);
   EXPECT_EQ(fan->y, 5 + (400 - 144) / 2);
+  CardWidth = 101;  // an odd width centres as the even one below it
+  CardRegion* odd = Add(0, 0, 1);
+  odd->SetAlignment(kAlignCentre, kAlignNone, 0, 0);
+  odd->Align(1000, 600);
+  EXPECT_EQ(odd->x, 450);
+  CardWidth = 100;
   CardRegion* far = Add(0, 0, 0);
   far->SetAlignment(kAlignFar, kAlignFar, 7, 8);
   far->Align(500, 400);

@@ -123,6 +123,13 @@ TEST_F(TableDragTest, RefusedDropFliesBackWithoutCallbacks) {
   EXPECT_EQ(fan->stack.count, 5);
   EXPECT_EQ(removed, 0);
   EXPECT_EQ(screen->Pixels(), before);
+
+  // A release away from the last move's point: the image drawn at that point goes too.
+  OnTableLeftButtonDown(table, 45, 20 + 4 * kFan + 5);
+  OnTableMouseMove(table, 150, 60);
+  OnTableLeftButtonUp(table, 210, 30);
+  EXPECT_EQ(fan->stack.count, 5);
+  EXPECT_EQ(screen->Pixels(), before);
 }
 
 TEST_F(TableDragTest, AcceptedDropJoinsTheTargetAndCallsBack) {
@@ -188,10 +195,14 @@ TEST_F(TableDragTest, TransferCardsAnimatesAndCountsEvenWhenImpossible) {
   EXPECT_FALSE(TransferCards(*fan, *other, 6));
   EXPECT_EQ(sounds, 1);
   EXPECT_EQ(table.moveCounter, 1);
+  fan->SetFaceMode(2, 5);  // every card face down
   fan->SetStack(Cards({1, 2, 3, 4, 5}, false));
   EXPECT_TRUE(TransferCards(*fan, *other, 2));
   EXPECT_EQ(other->stack.count, 5);
-  EXPECT_EQ(other->stack.cards[4].faceUp, 1);
+  // The face-down cards flew face up, as the target's rule shows them on arrival.
+  ASSERT_EQ(fan->dragStack.count, 2);
+  EXPECT_EQ(fan->dragStack.cards[0].faceUp, 1);
+  EXPECT_EQ(fan->dragStack.cards[1].faceUp, 1);
   EXPECT_EQ(fan->stack.count, 3);
   EXPECT_EQ(fan->underImage, nullptr);
   EXPECT_EQ(table.moveCounter, 2);

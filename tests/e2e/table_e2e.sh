@@ -5,47 +5,9 @@ set -euo pipefail
 exe=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/wine-env.sh"
-mkdir -p "$out"
-log="$out/game.log"
+source "$here/start_game.sh"
 
-started=$(date +%s%N)
-wine "$exe" >"$log" 2>&1 </dev/null &
-game=$!
-cleanup() { kill "$game" 2>/dev/null || true; wineserver -k 2>/dev/null || true; }
-trap cleanup EXIT
-
-window=""
-for _ in $(seq 150); do
-  window=$(xdotool search --onlyvisible --name '^Quenlore' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "e2e: the main window did not appear"; cat "$log"; exit 1; }
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-
-# ImageMagick's own convert, even where another program of that name comes first on the PATH.
-convert_tool=$([ -x /usr/bin/convert ] && echo /usr/bin/convert || command -v convert)
-shot() {
-  import -window root "$out/$1.png"
-  "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
-}
-# The client area on the screen (xwininfo, not xdotool, gives its true origin under a window manager).
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
-HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
-screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
-geometry="$screen_width $X $Y $WIDTH $HEIGHT"
-
-# The first paint renders the pictures it shows; look again until it is done.
-for attempt in $(seq 20); do
-  shot before
-  if python3 "$here/check_table.py" layout "$out/before.rgb" $geometry >"$out/layout.txt" 2>&1; then break; fi
-  [ "$attempt" -lt 20 ] || { cat "$out/layout.txt"; exit 1; }
-  sleep 0.5
-done
+wait_for_table before
 cat "$out/layout.txt"
 echo "e2e: the dealt table was on the screen $(( ($(date +%s%N) - started) / 1000000 )) ms after wine started"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "cards/card_table.h"
 #include "cards/shared_random.h"
@@ -99,6 +100,30 @@ TEST_F(EndOfGameTest, PlayAgainDealsANewGame) {
   EXPECT_EQ(game.stock->stack.count, 24);
   for (CardRegion* foundation : game.foundations) EXPECT_EQ(foundation->stack.count, 0);
   EXPECT_EQ(game.score, 0);
+}
+
+// Only the last of the 52 cards wins; a suit completed before it does not.
+TEST_F(EndOfGameTest, ACompleteSuitBeforeTheLastCardIsNoWin) {
+  struct Case {
+    const char* what;
+    int ranksBefore[4];  // clubs, diamonds, hearts, spades
+    std::vector<Suit> kingsMoved;
+  } cases[] = {
+      {"the first suit", {12, 0, 0, 0}, {kClubs}},
+      {"two suits of 12/12/12/11", {12, 12, 12, 11}, {kClubs, kDiamonds}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessKlondike headless = StartHeadlessTable(kOptionStandard | kOptionTimedGame);
+    for (int suit = 0; suit < 4; ++suit) LayFoundation(suit, static_cast<Suit>(suit), c.ranksBefore[suit]);
+    for (size_t i = 0; i < c.kingsMoved.size(); ++i) LayPile(*game.tableau[i], {CardOf(13, c.kingsMoved[i])});
+    for (size_t i = 0; i < c.kingsMoved.size(); ++i) DoubleClickPile(*game.tableau[i], 1);
+    for (size_t i = 0; i < c.kingsMoved.size(); ++i) EXPECT_EQ(game.foundations[c.kingsMoved[i]]->stack.count, 13);
+    EXPECT_EQ(headless.shell->playAgainQuestions, 0);
+    EXPECT_TRUE(headless.shell->leaderboardOffers.empty());
+    EXPECT_TRUE(headless.shell->clockTimerRunning);
+    EXPECT_EQ(game.gameUnderWay, 1);
+  }
 }
 
 // A win reached by the automatic move deals again in the middle of its sweep;

@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "cards/card_size.h"
+#include "cards/card_table.h"
+#include "cards/table_mouse.h"
 #include "game/automatic_move.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/undo.h"
+#include "platform/memory_surface.h"
 #include "tests/support/headless_klondike.h"
+#include "tests/support/test_card_painter.h"
 
 namespace {
 
@@ -37,6 +42,7 @@ TEST_F(MoveRulesTest, DropRulesAcceptOnlyWhatTheRulesAllow) {
       {"Two of hearts on the Ace of hearts", {CardOf(1, kHearts)}, {CardOf(2, kHearts)}, true, true},
       {"Two of hearts on the Ace of diamonds", {CardOf(1, kDiamonds)}, {CardOf(2, kHearts)}, true, false},
       {"two cards whose lower one fits", {CardOf(1, kHearts)}, {CardOf(2, kHearts), CardOf(1, kSpades)}, true, false},
+      {"two cards whose top one fits", {CardOf(1, kHearts)}, {CardOf(3, kClubs), CardOf(2, kHearts)}, true, false},
   };
   for (const DropCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,6 +66,7 @@ TEST_F(MoveRulesTest, DropRulesAcceptOnlyWhatTheRulesAllow) {
 TEST_F(MoveRulesTest, OnlyFaceUpCardsAreLifted) {
   LayPile(*game.tableau[2], {CardOf(9, kClubs), CardOf(8, kHearts), CardOf(7, kSpades)}, 1);
   LayPile(*game.tableau[3], {CardOf(9, kSpades)});
+  LayPile(*game.tableau[4], {CardOf(10, kHearts)});                // would take the Nine
   EXPECT_FALSE(DragCards(*game.tableau[2], 3, *game.tableau[4]));  // the face-down Nine stays
   EXPECT_EQ(game.tableau[2]->stack.count, 3);
   EXPECT_TRUE(DragCards(*game.tableau[2], 2, *game.tableau[3]));
@@ -84,6 +91,21 @@ TEST_F(MoveRulesTest, PressOnFaceDownTopTurnsItAndGreysUndo) {
 
   ClickPile(*game.tableau[1], 1);  // already face up: no second turn, no score
   EXPECT_EQ(game.score, scoreBefore + 5);
+}
+
+TEST_F(MoveRulesTest, TurningACardRedrawsOnlyItsPile) {
+  InstallTestCardPainter();
+  MemorySurface screen(1200, 900);
+  headless.windows->screen = &screen;
+  CardRegion& pile = *game.tableau[2];
+  LayPile(pile, {CardOf(4, kClubs), CardOf(5, kHearts)}, 2);
+  const int repaints = headless.windows->repaints;
+  const int x = pile.Left() + pile.width - CardWidth / 2, y = pile.Top() + pile.height - CardHeight / 2;
+  OnTableLeftButtonDown(TheTable(), x, y);
+  EXPECT_EQ(headless.windows->repaints, repaints);
+  EXPECT_EQ(screen.Pixel(x, y), TestCardPixel(CardOf(5, kHearts), CardWidth / 2, CardHeight / 2));
+  OnTableLeftButtonUp(TheTable(), x, y);
+  headless.windows->screen = nullptr;
 }
 
 TEST_F(MoveRulesTest, PressOnEmptyTableauOnlyRecordsTheSource) {

@@ -46,9 +46,9 @@ TEST_F(NewDealTest, PilesInListOrderWithTheirRules) {
   EXPECT_EQ(game.waste->emptyImage, 0);
   EXPECT_EQ(game.foundations[0]->emptyImage, 1);  // picture 52, the empty mark
   EXPECT_EQ(game.tableau[3]->emptyImage, 0);
-  EXPECT_EQ(game.tableau[0]->dy, static_cast<int>(172 * 0.14925373134328357));
-  EXPECT_EQ(game.tableau[6]->xAlignOffset, 3 * 130);
-  EXPECT_EQ(game.stock->xAlignOffset, static_cast<int>(-3.5 * 120 - 30));
+  EXPECT_EQ(game.tableau[0]->dy, 25);             // 10/67 of the card height, truncated
+  EXPECT_EQ(game.tableau[6]->xAlignOffset, 390);  // three card widths and gaps right of the middle
+  EXPECT_EQ(game.stock->xAlignOffset, -450);      // three and a half cards and a gap left of it
   EXPECT_EQ(PileOfId(3), nullptr);
   EXPECT_EQ(PileOfId(16), game.tableau[6]);
 }

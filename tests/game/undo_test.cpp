@@ -60,6 +60,27 @@ const UndoCase kUndoCases[] = {
        ClickStock();
      },
      [] { DoubleClickPile(*game.waste, 1); }},
+    // Groups of one and two cards: the waste was on view whole, then fanned.
+    {"waste to foundation from a group of one", kOptionDrawThree,
+     [] {
+       LayPile(*game.stock, {CardOf(1, kDiamonds), CardOf(5, kSpades), CardOf(9, kClubs), CardOf(12, kHearts)});
+       ClickStock();
+       ClickStock();
+     },
+     [] { DoubleClickPile(*game.waste, 1); }},
+    {"waste to foundation from a group of two", kOptionDrawThree,
+     [] {
+       LayPile(*game.stock, {CardOf(1, kDiamonds), CardOf(5, kSpades)});
+       ClickStock();
+     },
+     [] { DoubleClickPile(*game.waste, 1); }},
+    {"recycle with a group of one on view", kOptionDrawThree,
+     [] {
+       LayPile(*game.stock, {CardOf(1, kDiamonds), CardOf(5, kSpades), CardOf(9, kClubs), CardOf(12, kHearts)});
+       ClickStock();
+       ClickStock();
+     },
+     ClickStock},
     {"tableau to foundation uncovering a face-down card", 0,
      [] {
        LayPile(*game.tableau[2], {CardOf(6, kClubs), CardOf(1, kSpades)}, 1);

@@ -46,6 +46,8 @@ TEST(SystemLanguage, KeywordTable) {
 struct Recorded {
   int rebuilds = 0;
   int statusRefreshes = 0;
+  std::u16string menuText;  // text 1 as the rebuild and the status refresh saw it
+  std::u16string statusText;
   int32_t stored = 1;
   std::vector<int32_t> writes;
   int exports = 0;
@@ -57,7 +59,14 @@ class LanguagePick : public testing::Test {
  protected:
   void SetUp() override {
     recorded = Recorded();
-    InstallLanguageHooks({[] { ++recorded.rebuilds; }, [] { ++recorded.statusRefreshes; },
+    InstallLanguageHooks({[] {
+                            ++recorded.rebuilds;
+                            recorded.menuText = TextOf(1);
+                          },
+                          [] {
+                            ++recorded.statusRefreshes;
+                            recorded.statusText = TextOf(1);
+                          },
                           [] { return recorded.stored; },
                           [](int32_t slot) {
                             recorded.writes.push_back(slot);
@@ -78,12 +87,16 @@ class LanguagePick : public testing::Test {
 
 TEST_F(LanguagePick, NewLanguageIsStoredAndTheMenuRebuilt) {
   translationOverlay.on = true;
+  translationOverlay.texts = {{1, u"from the file"}};
   EXPECT_TRUE(Command(3200 + 4));
   EXPECT_EQ(currentLanguage, 4);
   EXPECT_EQ(recorded.writes, std::vector<int32_t>{4});
   EXPECT_EQ(recorded.rebuilds, 1);
   EXPECT_EQ(recorded.statusRefreshes, 1);
   EXPECT_FALSE(translationOverlay.on);
+  // The overlay is off before anything is rebuilt from the texts.
+  EXPECT_EQ(recorded.menuText, u"x");
+  EXPECT_EQ(recorded.statusText, u"x");
 }
 
 TEST_F(LanguagePick, SameLanguageRebuildsButWritesNothing) {

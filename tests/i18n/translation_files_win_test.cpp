@@ -10,6 +10,7 @@
 #include "i18n/translation_template.h"
 #include "platform/win32/wide_text_win.h"
 #include "tests/i18n/archive_test_text.h"
+#include "tests/support/file_bytes_win.h"
 
 namespace {
 
@@ -31,17 +32,6 @@ class TranslationFiles : public testing::Test {
     return scratch_;
   }
 
-  static std::vector<uint8_t> Bytes(const std::u16string& path) {
-    std::vector<uint8_t> bytes;
-    HANDLE file = CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return bytes;
-    uint8_t chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-    CloseHandle(file);
-    return bytes;
-  }
-
   static void Write(const std::u16string& path, const std::vector<uint8_t>& bytes) {
     HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
@@ -58,7 +48,7 @@ TEST_F(TranslationFiles, TemplateGoesToTheTemporaryFolderAndIsReplacedWhole) {
   const std::u16string file = Scratch();
   Write(file, std::vector<uint8_t>(100000, 'x'));  // longer than any template
   ASSERT_TRUE(WriteTranslationTemplate(file));
-  EXPECT_EQ(Bytes(file), TranslationTemplateBytes(TheArchive()));
+  EXPECT_EQ(FileBytes(file), TranslationTemplateBytes(TheArchive()));
 }
 
 TEST_F(TranslationFiles, ReadsUtf16AndAnsiFilesAcrossChunks) {

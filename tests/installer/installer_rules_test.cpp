@@ -8,7 +8,7 @@
 #include "installer/installer_registry.h"
 #include "installer/selfdestruct_batch.h"
 #include "installer/uninstall_checks.h"
-#include "platform/path_text.h"
+#include "settings/path_text.h"
 #include "settings/profile_functions.h"
 #include "tests/support/memory_profile.h"
 

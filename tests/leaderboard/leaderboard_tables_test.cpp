@@ -31,6 +31,31 @@ class LeaderboardTest : public testing::Test {
   MemoryLeaderboard* memory = nullptr;
 };
 
+// A time table of board mode 0 as the program stores it: Ada, 75 seconds, 1200
+// points, then nine free slots. The line pins the stored form (its starting offset,
+// suffix and checksum): a change would leave every stored leaderboard unreadable.
+constexpr char16_t kStoredTimeTable[] =
+    u"24967,17,56,53,58,55,60,57,75,72,137,131,134,129,89,31,70,67,72,69,74,71,89,85,151,145,148,143,"
+    u"103,45,84,81,86,83,88,85,103,98,165,159,162,157,117,59,98,95,100,97,102,99,117,111,179,173,176,"
+    u"171,131,73,112,109,114,111,116,113,131,124,193,187,190,185,145,87,126,123,128,125,130,127,145,"
+    u"137,207,201,204,199,159,101,140,137,142,139,144,141,159,150,221,215,218,213,173,115,154,151,156,"
+    u"153,158,155,173,163,235,229,232,227,187,129,168,165,170,167,172,169,187,176,249,243,246,241,201,"
+    u"143,182,183,184,185,186,187,188,189,197,192,188,193,194,197,197,193,203,206,196,250,254,220,217,"
+    u"205,279,273,276,271,231,276,219,291,292,222,281,";
+
+TEST_F(LeaderboardTest, AStoredLineReadsAndIsWrittenBackUnchanged) {
+  WriteSectionText(u"Mode0-Time", kStoredTimeTable);
+  EnsureLeaderboardLoaded();
+  const LeaderboardEntry& first = leaderboards[0].byTime[0];
+  EXPECT_EQ(first.name, u"Ada");
+  EXPECT_EQ(first.seconds, 75u);
+  EXPECT_EQ(first.points, 1200u);
+  EXPECT_EQ(first.date, 1700000000u);
+  EXPECT_EQ(leaderboards[0].byTime[1].seconds, 0u);
+  SaveLeaderboards();
+  EXPECT_EQ(ReadSectionText(u"Mode0-Time"), std::u16string(kStoredTimeTable) + u"\r\n");
+}
+
 TEST_F(LeaderboardTest, QualificationAtTheTenthEntry) {
   struct Case {
     uint32_t seconds;

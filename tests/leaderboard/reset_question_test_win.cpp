@@ -39,7 +39,7 @@ TEST(ResetQuestionTest, AYesNoQuestionOwnedByTheTableDecidesTheReset) {
     ASSERT_TRUE(drive.shown);
     EXPECT_TRUE(drive.closed);
     EXPECT_EQ(seen.owner, mainWindow) << "a child window's box belongs to its top-level window";
-    EXPECT_EQ(seen.caption, L"Quenlore 1.05");
+    EXPECT_EQ(seen.caption, L"Quenlore") << "the program's name, not the window's caption with the version";
     EXPECT_TRUE(seen.yesAndNoOnly);
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(memory.StoredSections(), answer == IDYES ? 0 : 6);

@@ -31,6 +31,16 @@ TEST(SectionEncoding, RoundTripsTextsAndIgnoresTheLineEnd) {
   }
 }
 
+// "Ab" reversed and followed by the suffix "q7~~7q", each unit raised by 7 plus its
+// place, after the sum of them all.
+TEST(SectionEncoding, KnownLineInBothDirections) {
+  constexpr char16_t kLine[] = u"835,105,73,122,65,137,138,68,127,";
+  EXPECT_EQ(EncodeSectionText(u"Ab"), kLine);
+  std::u16string decoded;
+  EXPECT_TRUE(DecodeSectionText(kLine, decoded));
+  EXPECT_EQ(decoded, u"Ab");
+}
+
 TEST(SectionEncoding, EmptyTextIsTheChecksumAndTheSixSuffixNumbers) {
   EXPECT_EQ(NumbersOf(EncodeSectionText(u"")).size(), 7u);
 }

@@ -9,36 +9,18 @@
 #include "shell/commands_win.h"
 #include "shell/main_window_win.h"
 #include "shell/shell_state.h"
+#include "tests/shell/main_window_fixture_win.h"
 
 namespace {
 
 int doubleClicks = 0;
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public MainWindowFixture {
  protected:
   void SetUp() override {
-    ResetTable();
-    ResetGame();
-    InstallWin32WindowSystem();
     doubleClicks = 0;
-    ASSERT_TRUE(RegisterMainWindowClass(GetModuleHandleW(nullptr)));
-    window = CreateMainWindow(GetModuleHandleW(nullptr));
-    ASSERT_NE(window, nullptr);
-    mainWindow = window;
-    CreateTableAndDeal(window);
-    LayOutMainWindow();
-    ShowWindow(window, SW_SHOWNORMAL);
+    MainWindowFixture::SetUp();
   }
-  void TearDown() override {
-    if (IsWindow(window)) DestroyWindow(window);
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    }  // the quit message
-    mainWindow = nullptr;
-    ResetTable();
-    ResetGame();
-  }
-  HWND window = nullptr;
 };
 
 TEST_F(MainWindowTest, CannotShrinkBelowMinimumSize) {

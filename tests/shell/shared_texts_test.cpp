@@ -19,6 +19,10 @@ TEST(SharedTexts, RefreshCutsToTheBuffersAndAddsTheNumberPlaceholders) {
   EXPECT_EQ(sharedTexts.timeFormat, u"str:50024? %d");
   EXPECT_EQ(sharedTexts.leaderboardHeadings[0], u"str:70000?");
   EXPECT_EQ(sharedTexts.leaderboardHeadings[7], u"Name");
+  const std::u16string longFormat(200, u'p');
+  translationOverlay.texts = {{50023, longFormat.c_str()}};
+  RefreshSharedTexts();
+  EXPECT_EQ(sharedTexts.pointsFormat, std::u16string(123, u'p') + u" %d") << "126 characters with the number";
   ResetLanguageState();
   RefreshSharedTexts();  // no archive: empty texts, nothing else lost
   EXPECT_EQ(sharedTexts.endGameQuestion, u"");

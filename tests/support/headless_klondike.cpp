@@ -115,4 +115,4 @@ void TickClock(int seconds) {
   for (int i = 0; i < seconds && shell && shell->clockTimerRunning; ++i) ClockTick();
 }
 
-int WinsSoFar() { return shell ? shell->playAgainQuestions : 0; }
+int WinsSoFar() { return shell ? shell->playAgainAfterAWin : 0; }

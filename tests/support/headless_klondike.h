@@ -42,5 +42,5 @@ void DoubleClickPile(CardRegion& pile, int n);
 void ClickStock();
 // The main window's timer messages for that many seconds, while the clock runs.
 void TickClock(int seconds);
-// How many games were won since the start (each win asks "Play again?").
+// How many games were won since the start: "Play again?" asked with every card on the foundations.
 int WinsSoFar();

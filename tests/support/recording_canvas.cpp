@@ -60,11 +60,11 @@ class RecordingCanvas : public VectorCanvas {
   }
   void FillRect(const RectF& r, uint32_t argb) override { Record(CanvasOp::kFillRect, r, argb); }
   void StrokeRect(const RectF& r, uint32_t argb, float pen) override { Record(CanvasOp::kStrokeRect, r, argb, pen); }
-  void FillRectGradient(const RectF& area, const RectF&, uint32_t top, uint32_t) override {
-    Record(CanvasOp::kGradient, area, top);
+  void FillRectGradient(const RectF& area, const RectF&, uint32_t top, uint32_t bottom) override {
+    Record(CanvasOp::kGradient, area, top).bottomArgb = bottom;
   }
-  void FillEllipseGradient(const RectF& r, const RectF&, uint32_t top, uint32_t) override {
-    Record(CanvasOp::kEllipseGradient, r, top);
+  void FillEllipseGradient(const RectF& r, const RectF&, uint32_t top, uint32_t bottom) override {
+    Record(CanvasOp::kEllipseGradient, r, top).bottomArgb = bottom;
   }
   void FillPolygon(const PointF* points, int count, uint32_t argb) override {
     CanvasCall& call = Record(CanvasOp::kPolygon, Bounds(points, count), argb);
@@ -83,7 +83,16 @@ class RecordingCanvas : public VectorCanvas {
     CanvasCall& call = Record(CanvasOp::kStrokeRounded, r, argb, pen);
     call.points = {{radius, 0}};
   }
-  void DrawBitmap(CanvasBitmap& bitmap, const RectF& d) override { Record(CanvasOp::kBitmap, d).bitmap = &bitmap; }
+  void DrawBitmap(CanvasBitmap& bitmap, const RectF& d) override {
+    CanvasCall& call = Record(CanvasOp::kBitmap, d);
+    call.bitmap = &bitmap;
+    uint8_t* pixels = nullptr;
+    int stride = 0;
+    if (bitmap.Lock(&pixels, &stride)) {
+      call.bitmapPixels.assign(pixels, pixels + static_cast<size_t>(stride) * bitmap.Height());
+      bitmap.Unlock();
+    }
+  }
   void DrawBitmapInt(CanvasBitmap& bitmap, int x, int y, int w, int h) override {
     DrawBitmap(bitmap, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
   }

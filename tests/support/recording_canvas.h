@@ -2,6 +2,7 @@
 // through the world transform, so the layout of a picture can be checked exactly.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,13 @@ struct CanvasCall {
   RectF rect = {};  // device-space bounding box (mapped through the transform)
   float width = 0;  // pen width, radius for rounded rectangles
   uint32_t argb = 0;
+  uint32_t bottomArgb = 0;  // a gradient's second colour
   std::u16string text;
   float rotation = 0;  // world rotation in degrees when the call was made
   bool antiAlias = false;
   const CanvasBitmap* bitmap = nullptr;
-  std::vector<PointF> points;  // mapped points of polygons and lines
+  std::vector<uint8_t> bitmapPixels;  // a drawn bitmap's bytes (blue, green, red, alpha) as drawn
+  std::vector<PointF> points;         // mapped points of polygons and lines
 };
 
 struct CanvasLog {

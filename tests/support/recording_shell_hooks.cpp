@@ -7,6 +7,14 @@ namespace {
 
 RecordedShell recorded;
 
+// Judged on the piles, not by the game's own win check.
+bool AllCardsOnTheFoundations() {
+  int cards = 0;
+  for (const CardRegion* foundation : game.foundations)
+    if (foundation) cards += foundation->stack.count;
+  return cards == 52;
+}
+
 }  // namespace
 
 RecordedShell& InstallRecordingShellHooks() {
@@ -33,6 +41,7 @@ RecordedShell& InstallRecordingShellHooks() {
       .askPlayAgain =
           [] {
             ++recorded.playAgainQuestions;
+            if (AllCardsOnTheFoundations()) ++recorded.playAgainAfterAWin;
             return recorded.answerPlayAgain;
           },
   });

@@ -19,6 +19,7 @@ struct RecordedShell {
   int clockTimerStarts = 0;
   std::vector<LeaderboardOffer> leaderboardOffers;
   int playAgainQuestions = 0;
+  int playAgainAfterAWin = 0;    // the questions asked with all 52 cards on the foundations
   bool answerPlayAgain = false;  // the answer the question gets
 };
 

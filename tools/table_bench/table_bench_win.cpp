@@ -145,7 +145,7 @@ void TimeRepaints(GdiSurface& window, int width, int height) {
 
 int wmain() {
   InstallWin32WindowSystem();
-  InstallTableHooks({DrawCardPicture, nullptr, nullptr, PreparePictures});
+  InstallTableHooks({.drawCardPicture = DrawCardPicture, .preparePictures = PreparePictures});
   TimeStartUp();
   UseEmbeddedArtwork();
   RenderAll(240, 345);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "graphics/pictures/back_pictures.h"
 #include "tests/support/recording_canvas.h"
@@ -57,27 +58,86 @@ TEST(SpecialPictures, CrossHatchKeepsTenPixelPitchWithoutAntiAliasing) {
   }
 }
 
-TEST(SpecialPictures, BacksAndMarksByIndex) {
-  // Backs 8 .. 12 share one design; the empty-pile mark draws nothing of its own.
-  const auto eight = Draw(60, 240, 345), twelve = Draw(64, 240, 345);
-  ASSERT_EQ(eight.size(), twelve.size());
-  EXPECT_EQ(eight[1].argb, 0xFFFF3214u);
-  int drawn = 0;
-  for (const CanvasCall& c : Draw(52, 240, 345)) drawn += c.op != CanvasOp::kAntiAlias;
-  EXPECT_EQ(drawn, 0);
-  const auto joker = Draw(65, 240, 345);
-  int texts = 0, lines = 0;
-  for (const CanvasCall& c : joker) {
-    texts += c.op == CanvasOp::kString && c.text == u"JOKER";
-    lines += c.op == CanvasOp::kLine && c.argb == 0xFFFF0000u;
+enum class Look { kNone, kLattice, kCrossHatch, kJoker, kRedCross, kGreenDisc };
+
+struct SpecialCase {
+  int index;
+  CanvasOp background;  // kGradient over the whole picture, kFillRect short of the edge, or kAntiAlias for none
+  uint32_t top, bottom;
+  Look look;
+};
+
+// What each special picture draws: its background and its decoration.
+TEST(SpecialPictures, EachIndexHasItsBackgroundAndDecoration) {
+  constexpr uint32_t kOrange = 0xFFFF3214, kOrangeEnd = 0xFFB41414;
+  const SpecialCase cases[] = {
+      {52, CanvasOp::kAntiAlias, 0, 0, Look::kNone},
+      {53, CanvasOp::kGradient, 0xFFC82828, 0xFFB41414, Look::kLattice},
+      {54, CanvasOp::kGradient, 0xFF3214FA, 0xFF141478, Look::kLattice},
+      {55, CanvasOp::kGradient, 0xFF141414, 0xFF000000, Look::kLattice},
+      {56, CanvasOp::kGradient, 0xFF32A014, 0xFF147814, Look::kLattice},
+      {57, CanvasOp::kGradient, 0xFFA0A0A0, 0xFF787878, Look::kLattice},
+      {58, CanvasOp::kFillRect, 0xFF809BE4, 0, Look::kCrossHatch},
+      {59, CanvasOp::kFillRect, 0xFFE4809B, 0, Look::kCrossHatch},
+      {60, CanvasOp::kGradient, kOrange, kOrangeEnd, Look::kLattice},
+      {61, CanvasOp::kGradient, kOrange, kOrangeEnd, Look::kLattice},
+      {62, CanvasOp::kGradient, kOrange, kOrangeEnd, Look::kLattice},
+      {63, CanvasOp::kGradient, kOrange, kOrangeEnd, Look::kLattice},
+      {64, CanvasOp::kGradient, kOrange, kOrangeEnd, Look::kLattice},
+      {65, CanvasOp::kAntiAlias, 0, 0, Look::kJoker},
+      {66, CanvasOp::kGradient, 0xFF328014, 0xFF146014, Look::kRedCross},
+      {67, CanvasOp::kGradient, 0x37328014, 0x37146014, Look::kGreenDisc},
+      {68, CanvasOp::kGradient, kOrange, kOrangeEnd, Look::kLattice},
+      {69, CanvasOp::kGradient, kOrange, kOrangeEnd, Look::kLattice},
+  };
+  const float w = 240, h = 345;
+  for (const SpecialCase& c : cases) {
+    SCOPED_TRACE(c.index);
+    const auto calls = Draw(c.index, w, h);
+    const bool hatched = c.look == Look::kCrossHatch;
+    // Smoothing first, except for the crisp cross-hatch.
+    EXPECT_EQ(calls.empty() ? CanvasOp::kAntiAlias : calls[0].op, hatched ? CanvasOp::kFillRect : CanvasOp::kAntiAlias);
+    int fills = 0, polygons = 0, greyLines = 0, redLines = 0, ellipses = 0;
+    std::vector<float> textAngles;
+    for (const CanvasCall& call : calls) {
+      EXPECT_TRUE(hatched ? !call.antiAlias : call.antiAlias || call.op == CanvasOp::kAntiAlias);
+      fills += call.op == CanvasOp::kGradient || call.op == CanvasOp::kFillRect;
+      polygons += call.op == CanvasOp::kPolygon && call.argb == 0xFFFFFFFFu;
+      greyLines += call.op == CanvasOp::kLine && call.argb == 0xFFB4B4B4u;
+      redLines += call.op == CanvasOp::kLine && call.argb == 0xFFFF0000u && call.width == 0.05f * w;
+      ellipses += call.op == CanvasOp::kEllipse || call.op == CanvasOp::kEllipseGradient;
+      if (call.op == CanvasOp::kString && call.text == u"JOKER" && call.argb == 0xFFFF0000u)
+        textAngles.push_back(call.rotation);
+    }
+    if (c.background == CanvasOp::kAntiAlias) {
+      EXPECT_EQ(fills, 0);
+    } else {
+      ASSERT_EQ(fills, 1);
+      const CanvasCall& fill = calls[hatched ? 0 : 1];
+      EXPECT_EQ(fill.op, c.background);
+      EXPECT_EQ(fill.argb, c.top);
+      EXPECT_EQ(fill.bottomArgb, c.background == CanvasOp::kGradient ? c.bottom : 0u);
+      const float e = hatched ? 0.005f * w : 0;
+      EXPECT_FLOAT_EQ(fill.rect.x, 0);
+      EXPECT_FLOAT_EQ(fill.rect.y, 0);
+      EXPECT_FLOAT_EQ(fill.rect.width, w - e);
+      EXPECT_FLOAT_EQ(fill.rect.height, h - e);
+    }
+    EXPECT_EQ(polygons, c.look == Look::kLattice ? 3 * 140 : 0);
+    EXPECT_EQ(greyLines > 0, hatched);
+    EXPECT_EQ(redLines, c.look == Look::kJoker || c.look == Look::kRedCross ? 2 : 0);
+    EXPECT_EQ(ellipses, c.look == Look::kGreenDisc ? 2 : 0);
+    EXPECT_EQ(textAngles, c.look == Look::kJoker ? (std::vector<float>{270, 90}) : std::vector<float>{});
   }
-  EXPECT_EQ(texts, 2);
-  EXPECT_EQ(lines, 2);
-  const auto disc = Draw(67, 240, 345);
-  EXPECT_EQ(disc[1].op, CanvasOp::kGradient);
-  EXPECT_EQ(disc[1].argb, 0x37328014u);
+  // The disc: opaque green of radius w/4 under the translucent gradient of radius w/5.
+  const auto disc = Draw(67, w, h);
+  ASSERT_GE(disc.size(), 4u);
   EXPECT_EQ(disc[2].op, CanvasOp::kEllipse);
-  EXPECT_FLOAT_EQ(disc[2].rect.width, 120);
+  EXPECT_EQ(disc[2].argb, 0xFF00FF00u);
+  EXPECT_FLOAT_EQ(disc[2].rect.width, w / 2);
+  EXPECT_EQ(disc[3].op, CanvasOp::kEllipseGradient);
+  EXPECT_EQ(disc[3].argb, 0x37328014u);
+  EXPECT_FLOAT_EQ(disc[3].rect.width, 0.4f * w);
 }
 
 }  // namespace

@@ -114,33 +114,38 @@ TEST_F(FacePictureTest, LabelsAtTheirPlacesAndTheTenAsTwoStrings) {
 }
 
 TEST_F(FacePictureTest, CourtPictureOnceUprightInsideItsFrame) {
-  const auto calls = Render(11 * 4 + 3);  // Queen of spades
-  ASSERT_EQ(svgDraws.size(), 1u);
-  EXPECT_EQ(svgDraws[0].rotation, 0.0f);
-  const float a = 0.12f * 0.68f * kH;
-  EXPECT_EQ(svgDraws[0].x, static_cast<int>(0.16f * kW));
-  EXPECT_EQ(svgDraws[0].y, static_cast<int>(0.16f * kH - a / 2));
-  EXPECT_EQ(svgDraws[0].w, static_cast<int>(0.68f * kW));
-  EXPECT_EQ(svgDraws[0].h, static_cast<int>(0.68f * kH + 2 * a));
-  std::vector<CanvasCall> frames, clips;
-  for (const CanvasCall& c : calls) {
-    if (c.op == CanvasOp::kStrokeRounded) frames.push_back(c);
-    if (c.op == CanvasOp::kClipRounded) clips.push_back(c);
+  // The Queen of spades, and the last card picture, the King of spades (no special picture).
+  for (int index : {11 * 4 + 3, 12 * 4 + 3}) {
+    SCOPED_TRACE(index);
+    svgDraws.clear();
+    const auto calls = Render(index);
+    ASSERT_EQ(svgDraws.size(), 1u);
+    EXPECT_EQ(svgDraws[0].rotation, 0.0f);
+    const float a = 0.12f * 0.68f * kH;
+    EXPECT_EQ(svgDraws[0].x, static_cast<int>(0.16f * kW));
+    EXPECT_EQ(svgDraws[0].y, static_cast<int>(0.16f * kH - a / 2));
+    EXPECT_EQ(svgDraws[0].w, static_cast<int>(0.68f * kW));
+    EXPECT_EQ(svgDraws[0].h, static_cast<int>(0.68f * kH + 2 * a));
+    std::vector<CanvasCall> frames, clips;
+    for (const CanvasCall& c : calls) {
+      if (c.op == CanvasOp::kStrokeRounded) frames.push_back(c);
+      if (c.op == CanvasOp::kClipRounded) clips.push_back(c);
+    }
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_NEAR(frames[0].rect.x, 0.175f * kW, 0.01f);
+    EXPECT_NEAR(frames[0].rect.y, 0.11f * kH, 0.01f);
+    EXPECT_NEAR(frames[0].rect.width, 0.65f * kW, 0.01f);
+    EXPECT_NEAR(frames[0].rect.height, 0.78f * kH, 0.01f);
+    const float r = 0.05f * std::min(0.65f * kW, 0.78f * kH);
+    EXPECT_NEAR(frames[0].width, std::max(0.3f * r, 1.0f), 0.001f);
+    EXPECT_EQ(frames[0].argb, 0xFF000000u);
+    // The larger suit symbol beside both court indices.
+    int large = 0;
+    for (const CanvasCall& c : calls)
+      if (c.op == CanvasOp::kBitmap && std::fabs(c.rect.width - 0.216f * kW) < 0.01f) ++large;
+    EXPECT_EQ(large, 2);
   }
-  ASSERT_EQ(frames.size(), 1u);
-  ASSERT_EQ(clips.size(), 1u);
-  EXPECT_NEAR(frames[0].rect.x, 0.175f * kW, 0.01f);
-  EXPECT_NEAR(frames[0].rect.y, 0.11f * kH, 0.01f);
-  EXPECT_NEAR(frames[0].rect.width, 0.65f * kW, 0.01f);
-  EXPECT_NEAR(frames[0].rect.height, 0.78f * kH, 0.01f);
-  const float r = 0.05f * std::min(0.65f * kW, 0.78f * kH);
-  EXPECT_NEAR(frames[0].width, std::max(0.3f * r, 1.0f), 0.001f);
-  EXPECT_EQ(frames[0].argb, 0xFF000000u);
-  // The larger suit symbol beside both court indices.
-  int large = 0;
-  for (const CanvasCall& c : calls)
-    if (c.op == CanvasOp::kBitmap && std::fabs(c.rect.width - 0.216f * kW) < 0.01f) ++large;
-  EXPECT_EQ(large, 2);
 }
 
 TEST_F(FacePictureTest, MissingSuitSymbolRendersNothingAndRetries) {

@@ -60,17 +60,25 @@ TEST_F(ShellSettingsTest, StoredValuesLoadAndOnlyChangesAreWritten) {
 
   files.files.clear();  // from here on, whatever is written shows up alone
   SaveSettings();
-  SaveSoundSetting();
   EXPECT_FALSE(files.HasFile(IniPath));
 
   m_options ^= kOptionDrawThree;
-  soundEnabled = true;
-  SaveSoundSetting();
   SaveSettings();
   ASSERT_NE(Stored(u"m_options"), nullptr);
   EXPECT_EQ(*Stored(u"m_options"), u"436");
-  ASSERT_NE(Stored(u"IsSoundEnabled"), nullptr);
   EXPECT_EQ(Stored(u"m_back"), nullptr);
+}
+
+TEST_F(ShellSettingsTest, AnyNonzeroStoredSoundValueMeansOn) {
+  const struct {
+    int32_t stored;
+    bool on;
+  } cases[] = {{0, false}, {1, true}, {2, true}, {-1, true}};
+  for (const auto& c : cases) {
+    WriteIniInt(kProductSection, u"IsSoundEnabled", c.stored);
+    LoadSettings();
+    EXPECT_EQ(soundEnabled != 0, c.on) << c.stored;
+  }
 }
 
 }  // namespace

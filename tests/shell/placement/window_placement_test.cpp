@@ -17,6 +17,7 @@ TEST(WindowPlacementText, ParsesWithDefaultsForMissingFields) {
       {u"10;20;30;40;2;50;60", {10, 20, 30, 40}, true, 2},
       {u"abc;;  7;x;", {0, 0, 7, 0}, false, 0},
       {u"no separators here", {0, 0, 700, 500}, false, 0},
+      {u"1;2;3;4;5", {1, 2, 3, 4}, false, 0},  // nine characters: the shortest text that is read
   };
   for (const Case& c : cases) {
     StoredPlacement p;

@@ -13,7 +13,7 @@
 #include "game/shell_hooks.h"
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
-#include "shell/status_bar/card_sound.h"
+#include "shell/status_bar/status_bar_paint_win.h"
 #include "tests/support/test_window_win.h"
 
 namespace {
@@ -45,6 +45,7 @@ class Win32StatusBarTest : public testing::Test {
 TEST_F(Win32StatusBarTest, TheGameRefreshesTheTextThroughItsHook) {
   m_options = kOptionStatusBar | kOptionVegas | kOptionTimedGame;
   ASSERT_NE(CreateStatusBarControl(parent), nullptr);
+  InstallShellHooks({.updateStatusText = UpdateStatusText});  // as the program wires it
   EXPECT_EQ(BarText(), L"");
   EXPECT_GT(StatusBarHeight(), 0);
   EXPECT_TRUE(IsWindowVisible(StatusBarWindow()));
@@ -52,7 +53,6 @@ TEST_F(Win32StatusBarTest, TheGameRefreshesTheTextThroughItsHook) {
   game.elapsedSeconds = 3725;
   Shell().updateStatusText();  // what the game calls after every change of score or clock
   EXPECT_EQ(BarText(), L"Points:  -52   Time:  3725");
-  EXPECT_EQ(TableServices().playCardSound, &PlayCardSound);
 }
 
 TEST_F(Win32StatusBarTest, StartsHiddenWhenTheOptionIsOff) {
@@ -61,29 +61,56 @@ TEST_F(Win32StatusBarTest, StartsHiddenWhenTheOptionIsOff) {
   EXPECT_FALSE(IsWindowVisible(StatusBarWindow()));
 }
 
+// What the bar drew at its last paint, read back through an off-screen copy.
+class BarPicture {
+ public:
+  explicit BarPicture(HWND bar) : bar_(bar), screen_(GetDC(bar)), memory_(CreateCompatibleDC(screen_)) {
+    RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    GetClientRect(bar, &client);
+    bitmap_ = CreateCompatibleBitmap(screen_, client.right, client.bottom);
+    old_ = SelectObject(memory_, bitmap_);
+    BitBlt(memory_, 0, 0, client.right, client.bottom, screen_, 0, 0, SRCCOPY);
+  }
+  ~BarPicture() {
+    SelectObject(memory_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(memory_);
+    ReleaseDC(bar_, screen_);
+  }
+  BarPicture(const BarPicture&) = delete;
+  BarPicture& operator=(const BarPicture&) = delete;
+  COLORREF Pixel(int x, int y) const { return GetPixel(memory_, x, y); }
+  RECT client{};
+
+ private:
+  HWND bar_;
+  HDC screen_, memory_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
 TEST_F(Win32StatusBarTest, PaintsTheBrushAndTheDottedGrip) {
   m_options = kOptionStatusBar;  // no scoring, no clock: an empty but painted bar
   HWND bar = CreateStatusBarControl(parent);
   ASSERT_NE(bar, nullptr);
-  RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  RECT client;
-  GetClientRect(bar, &client);
-  // Read the paint back through an off-screen copy of what the bar draws.
-  HDC screen = GetDC(bar);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  const BarPicture picture(bar);
+  const RECT& client = picture.client;
   const int x = client.right - 14 + 9, y = client.bottom - 2;
-  EXPECT_EQ(GetPixel(memory, x, y), RGB(128, 128, 128));
-  EXPECT_EQ(GetPixel(memory, x - 1, y - 3 * 3 - 1), RGB(128, 128, 128));  // top of the tallest column
-  EXPECT_EQ(GetPixel(memory, x - 2, y - 2), RGB(220, 220, 220));
-  EXPECT_EQ(GetPixel(memory, client.right / 2, client.bottom / 2), RGB(0, 80, 0));
-  EXPECT_EQ(GetPixel(memory, client.right - 14 - 3, y), RGB(0, 80, 0));  // left of the grip
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(bar, screen);
+  EXPECT_EQ(picture.Pixel(x, y), RGB(128, 128, 128));
+  EXPECT_EQ(picture.Pixel(x - 1, y - 3 * 3 - 1), RGB(128, 128, 128));  // top of the tallest column
+  EXPECT_EQ(picture.Pixel(x - 2, y - 2), RGB(220, 220, 220));
+  EXPECT_EQ(picture.Pixel(client.right / 2, client.bottom / 2), RGB(0, 80, 0));
+  EXPECT_EQ(picture.Pixel(client.right - 14 - 3, y), RGB(0, 80, 0));  // left of the grip
+}
+
+TEST_F(Win32StatusBarTest, WithoutTheThemeBrushTheBarIsFilledPlain) {
+  m_options = kOptionStatusBar;
+  HWND bar = CreateStatusBarControl(parent);
+  ASSERT_NE(bar, nullptr);
+  SetStatusBarBrushSource([] { return HBRUSH{}; });  // the tinted brush could not be made
+  const BarPicture picture(bar);
+  SetStatusBarBrushSource(nullptr);
+  EXPECT_EQ(picture.Pixel(picture.client.right / 2, picture.client.bottom / 2), RGB(0, 80, 0));
 }
 
 TEST(Win32CardSound, TheProgramCarriesAShortPcmSound) {

@@ -1,4 +1,6 @@
-#include "platform/path_text.h"
+#include "settings/path_text.h"
+
+#include "settings/lower_case.h"
 
 namespace {
 
@@ -10,12 +12,6 @@ std::u16string WithoutTrailingSlash(std::u16string path) {
 }
 
 }  // namespace
-
-std::u16string LowerAscii(std::u16string text) {
-  for (char16_t& c : text)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return text;
-}
 
 std::u16string FolderOf(const std::u16string& path) {
   const size_t slash = path.rfind(u'\\');
@@ -42,7 +38,7 @@ std::u16string ReplaceAll(const std::u16string& text, const std::u16string& from
 }
 
 bool EndsWithNoCase(const std::u16string& text, const std::u16string& end) {
-  return text.size() >= end.size() && LowerAscii(text.substr(text.size() - end.size())) == LowerAscii(end);
+  return text.size() >= end.size() && LowerCase(text.substr(text.size() - end.size())) == LowerCase(end);
 }
 
 bool IsAbsoluteCleanPath(const std::u16string& path) {
@@ -72,5 +68,5 @@ bool IsAbsoluteCleanPath(const std::u16string& path) {
 }
 
 bool SameFolder(const std::u16string& a, const std::u16string& b) {
-  return LowerAscii(WithoutTrailingSlash(a)) == LowerAscii(WithoutTrailingSlash(b));
+  return LowerCase(WithoutTrailingSlash(a)) == LowerCase(WithoutTrailingSlash(b));
 }

@@ -3,8 +3,6 @@
 
 #include <string>
 
-// ASCII letters lowered; Windows compares file names without regard to case.
-std::u16string LowerAscii(std::u16string text);
 // "C:\x\y.exe" -> "C:\x"; empty without a backslash.
 std::u16string FolderOf(const std::u16string& path);
 // "C:\x\y.exe" -> "y.exe".

@@ -1,0 +1,3 @@
+#include "platform/modal_ui.h"
+
+int32_t modalUiActive = 0;

@@ -1,0 +1,5 @@
+// The system's player for the card sound.
+#pragma once
+
+// Plays the WAVE resource "CARDFLIP" asynchronously.
+void PlayCardSoundResource();

@@ -1,0 +1,48 @@
+# Sourced by the end-to-end tests, with exe, out and here set: starts the game
+# under Wine, waits for its main window and measures its client area. Leaves
+# log, game, window, X, Y, WIDTH, HEIGHT, geometry, and the functions shot and wait_for_table.
+source "$here/../../scripts/wine-env.sh"
+mkdir -p "$out"
+log="$out/game.log"
+
+started=$(date +%s%N)
+wine "$exe" >"$log" 2>&1 </dev/null &
+game=$!
+cleanup() { kill "$game" 2>/dev/null || true; wineserver -k 2>/dev/null || true; }
+trap cleanup EXIT
+
+window=""
+for _ in $(seq 150); do
+  window=$(xdotool search --onlyvisible --name '^Quenlore' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "e2e: the main window did not appear"; cat "$log"; exit 1; }
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+
+# ImageMagick's own convert, even where another program of that name comes first on the PATH.
+convert_tool=$([ -x /usr/bin/convert ] && echo /usr/bin/convert || command -v convert)
+shot() {
+  import -window root "$out/$1.png"
+  "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
+}
+# The client area on the screen (xwininfo, not xdotool, gives its true origin under a window manager).
+info=$(xwininfo -id "$window")
+X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
+HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
+screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
+geometry="$screen_width $X $Y $WIDTH $HEIGHT"
+
+
+# The first paint renders the pictures it shows; look again until it is done.
+wait_for_table() {
+  local attempt
+  for attempt in $(seq 20); do
+    shot "$1"
+    if python3 "$here/check_table.py" layout "$out/$1.rgb" $geometry >"$out/layout.txt" 2>&1; then return 0; fi
+    [ "$attempt" -lt 20 ] || { cat "$out/layout.txt"; exit 1; }
+    sleep 0.5
+  done
+}

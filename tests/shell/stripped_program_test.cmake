@@ -1,0 +1,18 @@
+# cmake -DOBJDUMP=objdump -DPROGRAM=Quenlore.exe -DSYMBOLS=Quenlore.dbg -P stripped_program_test.cmake
+# The shipped program holds no debug sections but links to its symbol file, which holds them.
+execute_process(COMMAND ${OBJDUMP} -h ${PROGRAM} OUTPUT_VARIABLE program_sections RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cannot read the sections of ${PROGRAM}")
+endif()
+if(program_sections MATCHES "\\.debug_")
+  message(FATAL_ERROR "${PROGRAM} still carries debug sections")
+endif()
+if(NOT program_sections MATCHES "\\.gnu_debuglink")
+  message(FATAL_ERROR "${PROGRAM} does not name its symbol file")
+endif()
+execute_process(COMMAND ${OBJDUMP} -h ${SYMBOLS} OUTPUT_VARIABLE symbol_sections RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT symbol_sections MATCHES "\\.debug_info")
+  message(FATAL_ERROR "${SYMBOLS} holds no debug information")
+endif()
+file(SIZE ${PROGRAM} program_bytes)
+message(STATUS "${PROGRAM}: ${program_bytes} bytes")
