@@ -85,8 +85,10 @@ void PpmdModel::Restart() {
     for (int k = 0; k < 8; ++k) bin_summ[m][k] = static_cast<uint16_t>(kBinScale - kInitBinEsc[k] / (i + 1));
     for (int k = 8; k < 64; k += 8) std::copy(bin_summ[m], bin_summ[m] + 8, bin_summ[m] + k);
   }
-  for (int i = 0; i < 24; ++i) {
-    for (SeeContext& s : see[i])
+  // Each row of estimators starts from the largest symbol count - 1 that maps to it.
+  for (int i = 0, m = 0; m < 24; ++m) {
+    while (kTables.size_class[i + 3] == m + 3) ++i;
+    for (SeeContext& s : see[m])
       s = SeeContext{static_cast<uint16_t>((2 * i + 5) << (kPeriodBits - 4)), static_cast<uint8_t>(kPeriodBits - 4), 7};
   }
 }
