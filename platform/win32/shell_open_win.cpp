@@ -1,7 +1,9 @@
 #include "platform/win32/shell_open_win.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+// shellapi.h needs the declarations of windows.h before it.
+#include <shellapi.h>
 
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
