@@ -4,7 +4,9 @@
 #include "cards/table_hooks.h"
 #include "game/automatic_move.h"
 #include "game/game_clock.h"
+#include "game/saved_game/kept_game.h"
 #include "game/shell_hooks.h"
+#include "game/statistics/statistics_record.h"
 #include "game/undo.h"
 #include "graphics/pictures/card_back_dialog_win.h"
 #include "graphics/pictures/card_graphics_win.h"
@@ -27,6 +29,7 @@
 #include "shell/options/shell_settings.h"
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
+#include "shell/statistics/statistics_dialog_win.h"
 #include "shell/status_bar/card_sound.h"
 #include "shell/status_bar/status_bar_win.h"
 #include "themes/table_theme.h"
@@ -56,6 +59,7 @@ void ChooseCardBack() {
 }
 
 void RunOptions() { ShowOptionsDialog(mainWindow); }
+void ShowStatistics() { RunStatisticsDialog(mainWindow); }
 void LanguageCommand(int command) { SelectLanguage(command); }
 void AutoMove() { AutoMoveToFoundations(); }
 int32_t ReadProgramKey(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
@@ -97,6 +101,11 @@ void InstallProgramHooks() {
   shell.askPlayAgain = AskPlayAgain;
   shell.offerLeaderboardEntry = OfferLeaderboardEntry;
   InstallShellHooks(shell);
+  InstallStatisticsCounting();
+  KeptGameHooks kept;
+  kept.awaitingCount = GameAwaitingCount;
+  kept.resumeCounting = NoteGameResumed;
+  InstallKeptGameHooks(kept);  // the deal number joins them where deals are numbered
 
   CommandHooks commands = {};
   commands.undoLastMove = Undo;
@@ -108,6 +117,7 @@ void InstallProgramHooks() {
   commands.layOutMainWindow = LayOutMainWindow;
   commands.readIniInt = ReadProgramKey;
   commands.writeIniInt = WriteProgramKey;
+  commands.showStatistics = ShowStatistics;
   InstallCommandHooks(commands);
 
   InstallLanguageHooks({RebuildMenuBar, UpdateStatusText, StoredLanguage, StoreLanguage, SetModal});

@@ -39,7 +39,7 @@ void SetKeepGameOnClose(bool keep) {
   if (KeepGameOnClose() != keep) WriteIniInt(kSavedGameSection, kKeepKey, keep ? 1 : 0);
 }
 
-void KeepGameForLater() {
+bool KeepGameForLater() {
   SavedGame saved = CaptureGame();
   saved.awaitingCount = hooks.awaitingCount() ? 1 : 0;
   uint32_t deal = 0;
@@ -50,9 +50,9 @@ void KeepGameForLater() {
   // An empty table (a won game not played again) leaves nothing to keep.
   if (!CheckSavedGame(saved, m_options)) {
     DiscardKeptGame();
-    return;
+    return false;
   }
-  Profile().writeString(IniPath, kSavedGameSection, kGameKey, FormatSavedGame(saved));
+  return Profile().writeString(IniPath, kSavedGameSection, kGameKey, FormatSavedGame(saved));
 }
 
 void DiscardKeptGame() {

@@ -19,8 +19,8 @@ void InstallKeptGameHooks(const KeptGameHooks& hooks);
 // Off unless the player turned it on.
 bool KeepGameOnClose();
 void SetKeepGameOnClose(bool keep);
-// Stores the game on the table; a table without a whole deal on it stores nothing.
-void KeepGameForLater();
+// Stores the game on the table; false when the table holds no whole game to keep.
+bool KeepGameForLater();
 // Forgets any stored game.
 void DiscardKeptGame();
 // Lays out the stored game when the option is on and the game checks out against the

@@ -14,10 +14,9 @@ void CountWin(ModeStatistics& figures, bool timed, uint32_t seconds) {
   figures.played = Raised(figures.played, 1);
   figures.won = Raised(figures.won, 1);
   figures.currentStreak = figures.currentStreak > 0 && figures.currentStreak < INT32_MAX ? figures.currentStreak + 1
-                          : figures.currentStreak > 0                                   ? INT32_MAX
-                                                                                        : 1;
-  figures.longestWinningStreak =
-      std::max(figures.longestWinningStreak, static_cast<uint32_t>(figures.currentStreak));
+                          : figures.currentStreak > 0                                    ? INT32_MAX
+                                                                                         : 1;
+  figures.longestWinningStreak = std::max(figures.longestWinningStreak, static_cast<uint32_t>(figures.currentStreak));
   // A win the clock did not see has no time to count.
   if (!timed || seconds == 0) return;
   figures.timedWins = Raised(figures.timedWins, 1);
@@ -28,8 +27,8 @@ void CountWin(ModeStatistics& figures, bool timed, uint32_t seconds) {
 void CountLoss(ModeStatistics& figures) {
   figures.played = Raised(figures.played, 1);
   figures.currentStreak = figures.currentStreak < 0 && figures.currentStreak > -INT32_MAX ? figures.currentStreak - 1
-                          : figures.currentStreak < 0                                    ? -INT32_MAX
-                                                                                         : -1;
+                          : figures.currentStreak < 0                                     ? -INT32_MAX
+                                                                                          : -1;
   figures.longestLosingStreak =
       std::max(figures.longestLosingStreak, static_cast<uint32_t>(-static_cast<int64_t>(figures.currentStreak)));
 }

@@ -10,7 +10,7 @@ struct Figure {
   const char16_t* name;
   int64_t low;
   int64_t high;
-  uint32_t ModeStatistics::* unsignedField;  // null for the signed streak
+  uint32_t ModeStatistics::*unsignedField;  // null for the signed streak
 };
 
 constexpr Figure kFigures[] = {

@@ -110,7 +110,7 @@ def find_table(shot, cx, cy, cw, ch):
 
 def main():
     mode = sys.argv[1]
-    if mode in ('after-drag', 'during-drag'):
+    if mode in ('after-drag', 'during-drag', 'same-table'):
         before = Shot(sys.argv[2], int(sys.argv[4]))
         after = Shot(sys.argv[3], int(sys.argv[4]))
         cx, cy, cw, ch = map(int, sys.argv[5:9])
@@ -122,6 +122,18 @@ def main():
         if value < 0.9:
             sys.exit(f'check: the dealt table was not found (best match {value:.2f})')
         print(f'check: dealt table found (match {value:.2f}, cards {lay.w}x{lay.h}, table from y {top})')
+        return
+    if mode == 'stock-point':
+        print(lay.stock_x + lay.w // 2, top + lay.stock_y + lay.h // 2)
+        return
+    if mode == 'same-table':
+        # Every pixel of the table (not the status bar, whose clock may tick) as before.
+        oy = cy + top
+        changed = sum(before.rgb(cx + x, oy + y) != after.rgb(cx + x, oy + y)
+                      for y in range(0, ch - top - max(bottom, 40)) for x in range(0, cw))
+        if changed:
+            sys.exit(f'check: {changed} pixels of the table differ')
+        print('check: the table is the same, pixel for pixel')
         return
     if mode == 'drag-points':
         x6, y6 = lay.top_card(6)

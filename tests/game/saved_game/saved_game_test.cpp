@@ -174,14 +174,8 @@ TEST_F(DamagedGameTest, PositionsThatPlayCannotReachAreRefused) {
       {"a card missing", [](SavedGame& s) { --s.stock.count; }},
       {"a face-up stock card", [](SavedGame& s) { s.stock.cards[3].faceUp = 1; }},
       {"a face-down turned card", [](SavedGame& s) { s.fullWaste.cards[0].faceUp = 0; }},
-      {"a face-down base deeper than dealt",
-       [](SavedGame& s) {
-         s.tableau[0].cards[0].faceUp = 0;
-       }},
-      {"a face-up card under a face-down one",
-       [](SavedGame& s) {
-         s.tableau[3].cards[0].faceUp = 1;
-       }},
+      {"a face-down base deeper than dealt", [](SavedGame& s) { s.tableau[0].cards[0].faceUp = 0; }},
+      {"a face-up card under a face-down one", [](SavedGame& s) { s.tableau[3].cards[0].faceUp = 1; }},
       {"a foundation not starting with its Ace",
        [](SavedGame& s) {
          int column = kTableauPiles - 1;
@@ -209,8 +203,7 @@ TEST_F(DamagedGameTest, PositionsThatPlayCannotReachAreRefused) {
       {"an undo onto no pile", [](SavedGame& s) { s.undo.undoTo = 3; }},
       {"an undo from and to one pile", [](SavedGame& s) { s.undo.undoFrom = s.undo.undoTo; }},
       {"a game of draw three under draw one", [](SavedGame&) {}, kOptionStandard | kOptionTimedGame},
-      {"a game of Standard under Vegas", [](SavedGame&) {},
-       kOptionVegas | kOptionDrawThree | kOptionTimedGame},
+      {"a game of Standard under Vegas", [](SavedGame&) {}, kOptionVegas | kOptionDrawThree | kOptionTimedGame},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
