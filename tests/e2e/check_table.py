@@ -117,6 +117,17 @@ def main():
     else:
         before = Shot(sys.argv[2], int(sys.argv[3]))
         cx, cy, cw, ch = map(int, sys.argv[4:8])
+    if mode == 'same-table':
+        # Every pixel of the client area but its last 40 rows (the status bar, whose
+        # clock may tick) as before; compared row by row.
+        changed_rows = 0
+        for y in range(cy, cy + ch - 40):
+            start = 3 * (y * before.width + cx)
+            changed_rows += before.data[start:start + 3 * cw] != after.data[start:start + 3 * cw]
+        if changed_rows:
+            sys.exit(f'check: {changed_rows} rows of the table differ')
+        print('check: the table is the same, pixel for pixel')
+        return
     value, lay, top, bottom = find_table(before, cx, cy, cw, ch)
     if mode == 'layout':
         if value < 0.9:
@@ -125,15 +136,6 @@ def main():
         return
     if mode == 'stock-point':
         print(lay.stock_x + lay.w // 2, top + lay.stock_y + lay.h // 2)
-        return
-    if mode == 'same-table':
-        # Every pixel of the table (not the status bar, whose clock may tick) as before.
-        oy = cy + top
-        changed = sum(before.rgb(cx + x, oy + y) != after.rgb(cx + x, oy + y)
-                      for y in range(0, ch - top - max(bottom, 40)) for x in range(0, cw))
-        if changed:
-            sys.exit(f'check: {changed} pixels of the table differ')
-        print('check: the table is the same, pixel for pixel')
         return
     if mode == 'drag-points':
         x6, y6 = lay.top_card(6)

@@ -12,7 +12,8 @@ mkdir -p "$out"
 # A portable name keeps the settings beside the program, in this test's own folder.
 cp "$exe" "$out/Quenlore_p.exe"
 ini="$out/Quenlore.ini"
-printf '[SavedGame]\r\nKeepOnClose=1\r\n' >"$ini"
+# A plain surface: the textured ones carry noise of their own from start to start.
+printf '[Quenlore]\r\nm_theme=7\r\n[SavedGame]\r\nKeepOnClose=1\r\n' >"$ini"
 convert_tool=$([ -x /usr/bin/convert ] && echo /usr/bin/convert || command -v convert)
 
 game=""
@@ -74,10 +75,10 @@ close_window() { xdotool windowactivate --sync "$window" key --clearmodifiers al
 start_game
 poll 60 dealt_table dealt || { echo "e2e: the dealt table was not shown"; exit 1; }
 read -r stockX stockY < <(python3 "$here/check_table.py" stock-point "$out/dealt.rgb" $geometry)
-for _ in 1 2 3; do
-  xdotool mousemove --sync $((X + stockX)) $((Y + stockY)) click 1
-  sleep 0.3
-done
+# (No --sync: a move to where the pointer already is would wait for a motion that never comes.)
+xdotool mousemove $((X + stockX)) $((Y + stockY))
+sleep 0.3
+xdotool click --repeat 3 --delay 700 1
 poll 30 settled kept || { echo "e2e: the table did not settle after the moves"; exit 1; }
 if python3 "$here/check_table.py" same-table "$out/dealt.rgb" "$out/kept.rgb" $geometry >/dev/null 2>&1; then
   echo "e2e: the stock clicks changed nothing on the table"
@@ -103,7 +104,9 @@ game=""
 sed -i 's/^KeepOnClose=1/KeepOnClose=0/' "$ini"
 start_game
 poll 60 dealt_table fresh || { echo "e2e: with the option off the next start did not deal"; exit 1; }
-xdotool mousemove --sync $((X + stockX)) $((Y + stockY)) click 1
+xdotool mousemove $((X + stockX)) $((Y + stockY))
+sleep 0.3
+xdotool click 1
 sleep 0.5
 close_window
 question() { [ "$(xdotool search --onlyvisible --name '^Quenlore$' 2>/dev/null | wc -l)" -ge 1 ]; }

@@ -36,9 +36,10 @@ class StatisticsDialogTest : public testing::Test {
     savedPath = IniPath;
     IniPath = u"C:\\Games\\Quenlore.ini";
     ResetStatisticsRecord();
-    const std::u16string stored = u"Mode1-Draw3-Played=7\0Mode1-Draw3-Won=3\0Mode1-Draw3-Streak=-2\0"
-                                  u"Mode1-Draw3-BestTime=125\0Mode1-Draw3-TimedWins=2\0Mode1-Draw3-TotalTime=300\0"
-                                  u"Mode0-Draw1-Played=1"s;
+    const std::u16string stored =
+        u"Mode1-Draw3-Played=7\0Mode1-Draw3-Won=3\0Mode1-Draw3-Streak=-2\0"
+        u"Mode1-Draw3-BestTime=125\0Mode1-Draw3-TimedWins=2\0Mode1-Draw3-TotalTime=300\0"
+        u"Mode0-Draw1-Played=1"s;
     WriteSectionText(kStatisticsSection, stored);
     owner = CreateTestWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600);
     SetWindowTextW(owner, L"Quenlore 1.05");
