@@ -7,6 +7,7 @@ exe=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/wine-env.sh"
+source "$here/screen.sh"
 rm -rf "$out"
 mkdir -p "$out"
 # A portable name keeps the settings beside the program, in this test's own folder.
@@ -14,7 +15,6 @@ cp "$exe" "$out/Quenlore_p.exe"
 ini="$out/Quenlore.ini"
 # A plain surface: the textured ones carry noise of their own from start to start.
 printf '[Quenlore]\r\nm_theme=7\r\n[SavedGame]\r\nKeepOnClose=1\r\n' >"$ini"
-convert_tool=$([ -x /usr/bin/convert ] && echo /usr/bin/convert || command -v convert)
 
 game=""
 cleanup() {
@@ -42,19 +42,7 @@ start_game() {
   poll 60 has_window || { echo "e2e: the main window did not appear"; cat "$out/game.log"; exit 1; }
   window=$(main_window)
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  local info
-  info=$(xwininfo -id "$window")
-  X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
-  HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
-  screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
-  geometry="$screen_width $X $Y $WIDTH $HEIGHT"
-}
-
-shot() {
-  import -window root "$out/$1.png"
-  "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
+  measure_window "$window"
 }
 
 # The table has settled when two shots a moment apart show the same pixels.
