@@ -41,17 +41,25 @@ void SetValue(ModeStatistics& figures, const Figure& figure, int64_t value) {
     figures.currentStreak = static_cast<int32_t>(value);
 }
 
-// The figure a key names, or false.
+// The figure a key names, or false. Keys have the form "Mode<m>-Draw<d>-<Figure>".
 bool FindFigure(std::u16string_view key, int& mode, int& draw, const Figure*& found) {
-  for (int m = 0; m < kStatisticsBoardModes; ++m)
-    for (int d = 0; d < kStatisticsDraws; ++d)
-      for (const Figure& figure : kFigures)
-        if (key == KeyOf(m, d, figure)) {
-          mode = m;
-          draw = d;
-          found = &figure;
-          return true;
-        }
+  constexpr std::u16string_view kMode = u"Mode", kDraw = u"-Draw";
+  if (!key.starts_with(kMode)) return false;
+  key.remove_prefix(kMode.size());
+  if (key.empty() || key[0] < u'0' || key[0] >= u'0' + kStatisticsBoardModes) return false;
+  mode = key[0] - u'0';
+  key.remove_prefix(1);
+  if (!key.starts_with(kDraw)) return false;
+  key.remove_prefix(kDraw.size());
+  if (key.size() < 2 || key[1] != u'-') return false;
+  draw = key[0] == u'1' ? 0 : key[0] == u'3' ? 1 : -1;
+  if (draw < 0) return false;
+  key.remove_prefix(2);
+  for (const Figure& figure : kFigures)
+    if (key == figure.name) {
+      found = &figure;
+      return true;
+    }
   return false;
 }
 
