@@ -2,6 +2,7 @@
 
 #include "cards/card_table.h"
 #include "game/game_clock.h"
+#include "game/game_events.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/scoring.h"
@@ -23,6 +24,7 @@ void WinCheck(CardRegion&, CardStack*) {
   if (!AllFoundationsFull()) return;
   StopClock();
   game.score = ScoreAfterWin(CurrentScoringMode(), OptionSet(kOptionTimedGame), game.score, game.elapsedSeconds);
+  Events().gameWon();
   const int boardMode = BoardModeOf(m_options);
   if (boardMode >= 0) Shell().offerLeaderboardEntry(boardMode, game.elapsedSeconds, game.score);
   Shell().updateStatusText();

@@ -2,6 +2,7 @@
 
 #include "cards/card_size.h"
 #include "cards/card_table.h"
+#include "game/game_events.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
 #include "game/undo.h"
@@ -100,6 +101,7 @@ void LayOutPiles() {
 
 void NewDeal() {
   if (!game.stock) return;
+  Events().dealing();
   const ScoringMode mode = CurrentScoringMode();
   const bool drawThree = OptionSet(kOptionDrawThree);
   if (mode == kScoringVegas) {

@@ -2,6 +2,7 @@
 
 #include "cards/card_moves.h"
 #include "cards/card_table.h"
+#include "game/game_events.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "game/scoring.h"
@@ -14,6 +15,7 @@ void RecordUndo(int from, int to, int count, int score, int shown) {
   if (from == to || count == 0) return;
   undoRecord = {from, to, count, score, shown};
   Shell().setUndoEnabled(true);
+  Events().cardsMoved();
 }
 
 void ClearUndo() {

@@ -143,12 +143,12 @@ void ResetLeaderboards() {
     yes = Ui().confirmReset();
   }
   if (!yes) return;
-  for (int mode = 0; mode < kBoardModes; ++mode)
-    for (TableKey key : {TableKey::kTime, TableKey::kPoints})
-      WriteSectionText(SectionName(mode, key), u"");  // deletes it
-  // Emptied in memory too, or the next result would write the deleted scores back.
-  leaderboards = Filled(LeaderboardEntry{});
+  // Stored as empty tables rather than deleted: with no sections the next start would
+  // seed the invented sample players again. Emptied in memory too, or the next result
+  // would write the old scores back.
+  leaderboards = Filled(kUnloadedEntry);
   loaded = true;
+  SaveLeaderboards();
   Ui().repaintView();
 }
 

@@ -43,7 +43,7 @@ int QualifiesForLeaderboard(int boardMode, uint32_t seconds, int32_t points);
 // Inserts the result into both tables of the mode as far as it qualifies, then saves.
 void RecordResult(int boardMode, const std::u16string& name, uint32_t seconds, int32_t points);
 void SaveLeaderboards();
-// Asks first; on yes deletes the stored sections and empties the tables in memory.
+// Asks first; on yes empties the tables in memory and stores them empty.
 void ResetLeaderboards();
 
 // Back to the contents before any load, not loaded (for tests).

@@ -1,6 +1,7 @@
 #include "leaderboard/name_dialog_win.h"
 
 #include "i18n/text_lookup.h"
+#include "i18n/window_text_win.h"
 #include "leaderboard/leaderboard_ids.h"
 #include "platform/win32/wide_text_win.h"
 
@@ -8,15 +9,11 @@ namespace {
 
 constexpr TextId kCaption = 50006, kPrompt = 50007, kOk = 51012;
 
-void SetTextFromArchive(HWND window, TextId id) {
-  if (const char16_t* text = GetText(id)) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(text));
-}
-
 void InitDialog(HWND dialog, std::u16string& name) {
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&name));
-  SetTextFromArchive(dialog, kCaption);
-  SetTextFromArchive(GetDlgItem(dialog, IDC_NAME_PROMPT), kPrompt);
-  SetTextFromArchive(GetDlgItem(dialog, IDOK), kOk);
+  SetWindowTextFromArchive(dialog, kCaption);
+  SetWindowTextFromArchive(GetDlgItem(dialog, IDC_NAME_PROMPT), kPrompt);
+  SetWindowTextFromArchive(GetDlgItem(dialog, IDOK), kOk);
   HWND field = GetDlgItem(dialog, IDC_NAME_FIELD);
   SetWindowTextW(field, Wide(name));
   // Selected, so that typing replaces the proposal.

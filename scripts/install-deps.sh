@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686-posix mingw-w64-i686-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   wine wine32:i386 xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation git
-  python3
+  python3 python3-ppmd
 )
 
 missing=()

@@ -21,6 +21,23 @@ int32_t ReadLeadingInt(std::u16string_view text) {
   return static_cast<int32_t>(std::clamp<int64_t>(ReadLeadingDecimal(text), INT32_MIN, INT32_MAX));
 }
 
+bool ReadWholeDecimal(std::u16string_view text, int64_t low, int64_t high, int64_t& value) {
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == u'-';
+  if (negative) ++i;
+  if (i == text.size() || text.size() - i > 19) return false;
+  uint64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < u'0' || text[i] > u'9') return false;
+    magnitude = magnitude * 10 + static_cast<uint64_t>(text[i] - u'0');
+  }
+  if (magnitude > static_cast<uint64_t>(INT64_MAX)) return false;
+  const int64_t read = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  if (read < low || read > high) return false;
+  value = read;
+  return true;
+}
+
 std::u16string DecimalText(int64_t value, int minimumDigits) {
   const bool negative = value < 0;
   uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);

@@ -17,6 +17,7 @@ void MailScreenshotNotInstalled() {}
 void LanguageCommandNotInstalled(int) {}
 void UninstallNotInstalled() {}
 void ResetLeaderboardsNotInstalled() {}
+void StatisticsNotInstalled() {}
 void AutoMoveNotInstalled() {}
 void LayOutNotInstalled() {}
 int32_t ReadIniIntNotInstalled(const char16_t*, int32_t fallback) { return fallback; }
@@ -38,6 +39,7 @@ constexpr CommandHooks kDefaults = {
     .layOutMainWindow = LayOutNotInstalled,
     .readIniInt = ReadIniIntNotInstalled,
     .writeIniInt = WriteIniIntNotInstalled,
+    .showStatistics = StatisticsNotInstalled,
 };
 
 CommandHooks current = kDefaults;
@@ -58,6 +60,7 @@ void InstallCommandHooks(const CommandHooks& hooks) {
   KeepOr(current.languageCommand, hooks.languageCommand, kDefaults.languageCommand);
   KeepOr(current.uninstall, hooks.uninstall, kDefaults.uninstall);
   KeepOr(current.resetLeaderboards, hooks.resetLeaderboards, kDefaults.resetLeaderboards);
+  KeepOr(current.showStatistics, hooks.showStatistics, kDefaults.showStatistics);
   KeepOr(current.autoMove, hooks.autoMove, kDefaults.autoMove);
   KeepOr(current.layOutMainWindow, hooks.layOutMainWindow, kDefaults.layOutMainWindow);
   KeepOr(current.readIniInt, hooks.readIniInt, kDefaults.readIniInt);

@@ -22,6 +22,7 @@ struct CommandHooks {
   // The INI file: one integer key of the program's section, read and written at once.
   int32_t (*readIniInt)(const char16_t* key, int32_t fallback);
   void (*writeIniInt)(const char16_t* key, int32_t value);
+  void (*showStatistics)();  // 4120
 };
 
 const CommandHooks& Commands();

@@ -29,6 +29,7 @@ enum Command {
   kCmdBestTimesStandard = 4000,
   kCmdBestTimesVegas = 4001,
   kCmdBestTimesVegasHold = 4002,
+  kCmdStatistics = 4120,
   kCmdAutoMove = 40001,
   kCmdToggleLeaderboard = 40002,
 };

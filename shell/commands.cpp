@@ -88,6 +88,7 @@ bool DispatchCommandNumber(int command) {
     case kCmdCloseWindow: window.sendCloseRequest(); return true;
     case kCmdFreewarePage: window.openWebPage(FreewarePageAddress()); return true;
     case kCmdResetLeaderboards: WithModalUi(hooks.resetLeaderboards); return true;
+    case kCmdStatistics: WithModalUi(hooks.showStatistics); return true;
     case kCmdSound: ToggleSound(); return false;
     case kCmdBestTimesStandard: ShowLeaderboard(1); return false;
     case kCmdBestTimesVegas: ShowLeaderboard(2); return true;

@@ -9,6 +9,8 @@
 #include "game/game_clock.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
+#include "game/saved_game/kept_game.h"
+#include "game/statistics/statistics_record.h"
 #include "i18n/text_lookup.h"
 #include "leaderboard/leaderboard_view_win.h"
 #include "platform/win32/wide_text_win.h"
@@ -47,7 +49,14 @@ void PaintSurface(HWND window) {
 }
 
 void AskToClose(HWND window) {
+  // A player who keeps the game is not asked to end it: it waits for the next start.
+  if (KeepGameOnClose()) {
+    if (!KeepGameForLater()) NoteGameAbandoned();
+    DestroyWindow(window);
+    return;
+  }
   if (!game.gameUnderWay) {
+    NoteGameAbandoned();
     DestroyWindow(window);
     return;
   }
@@ -56,7 +65,9 @@ void AskToClose(HWND window) {
     ModalUiScope modal;
     answer = MessageBoxW(window, Wide(sharedTexts.endGameQuestion), kProductName, MB_YESNO | MB_ICONQUESTION);
   }
-  if (answer == IDYES) DestroyWindow(window);
+  if (answer != IDYES) return;
+  NoteGameAbandoned();
+  DestroyWindow(window);
 }
 
 }  // namespace
@@ -128,7 +139,10 @@ void CreateTableAndDeal(HWND window) {
   CreateTableWindow(window, 0, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100);
   InstallTableAccessibility(static_cast<HWND>(TheTable().window));
   CreatePiles();
-  if (leaderboardView == 0) NewDeal();
+  if (leaderboardView == 0) {
+    NewDeal();
+    BringBackKeptGame();  // the game kept at the last close, if any, takes the deal's place
+  }
 }
 
 void CreateStatusBar(HWND window) {

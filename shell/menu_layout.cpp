@@ -41,6 +41,7 @@ constexpr MenuEntry kInfoMenu[] = {
     Item(kCmdBestTimesStandard, 70005, kMenu),
     Item(kCmdBestTimesVegas, 70006, kMenu),
     Item(kCmdBestTimesVegasHold, 70007, kMenu),
+    Item(kCmdStatistics, 80000, kMenu),
     Separator(),
     Item(kCmdResetLeaderboards, 2004, kMenu),
     Item(kCmdHelp, 2003, kMenu),

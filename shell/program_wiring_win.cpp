@@ -5,7 +5,9 @@
 #include "cards/table_hooks.h"
 #include "game/automatic_move.h"
 #include "game/game_clock.h"
+#include "game/saved_game/kept_game.h"
 #include "game/shell_hooks.h"
+#include "game/statistics/statistics_record.h"
 #include "game/undo.h"
 #include "graphics/pictures/card_back_dialog_win.h"
 #include "graphics/pictures/card_graphics_win.h"
@@ -33,6 +35,7 @@
 #include "shell/options/shell_settings.h"
 #include "shell/shared_texts.h"
 #include "shell/shell_state.h"
+#include "shell/statistics/statistics_dialog_win.h"
 #include "shell/status_bar/card_sound.h"
 #include "shell/status_bar/card_sound_win.h"
 #include "shell/status_bar/status_bar_paint_win.h"
@@ -72,6 +75,7 @@ void RunOptions() { ShowOptionsDialog(mainWindow); }
 void SaveMainWindowScreenshot() { SaveScreenshot(mainWindow); }
 void CopyMainWindowScreenshot() { CopyScreenshotToClipboard(mainWindow); }
 void MailMainWindowScreenshot() { MailScreenshot(mainWindow); }
+void ShowStatistics() { RunStatisticsDialog(mainWindow); }
 void LanguageCommand(int command) { SelectLanguage(command); }
 void AutoMove() { AutoMoveToFoundations(); }
 int32_t ReadShellSetting(const char16_t* key, int32_t fallback) { return ReadIniInt(kProductSection, key, fallback); }
@@ -108,6 +112,7 @@ CommandHooks ProgramCommandHooks() {
   commands.layOutMainWindow = LayOutMainWindow;
   commands.readIniInt = ReadShellSetting;
   commands.writeIniInt = WriteShellSetting;
+  commands.showStatistics = ShowStatistics;
   return commands;
 }
 
@@ -137,6 +142,11 @@ void InstallProgramHooks() {
   shell.askPlayAgain = AskPlayAgain;
   shell.offerLeaderboardEntry = OfferLeaderboardEntry;
   InstallShellHooks(shell);
+  InstallStatisticsCounting();
+  KeptGameHooks kept;
+  kept.awaitingCount = GameAwaitingCount;
+  kept.resumeCounting = NoteGameResumed;
+  InstallKeptGameHooks(kept);  // the deal number joins them where deals are numbered
 
   InstallCommandHooks(ProgramCommandHooks());
 

@@ -1,7 +1,7 @@
 #include "graphics/pictures/card_back_dialog_win.h"
 
 #include "graphics/pictures/card_pictures.h"
-#include "i18n/text_lookup.h"
+#include "i18n/window_text_win.h"
 #include "platform/win32/gdi_surface_win.h"
 
 namespace {
@@ -36,10 +36,6 @@ LRESULT CALLBACK PreviewProc(HWND control, UINT message, WPARAM wParam, LPARAM l
   return result;
 }
 
-void SetButtonText(HWND dialog, int id, TextId text) {
-  if (const char16_t* caption = GetText(text)) SetDlgItemTextW(dialog, id, reinterpret_cast<const wchar_t*>(caption));
-}
-
 void InitDialog(HWND dialog, CardBackDialogState& state) {
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
   for (int i = 0; i < kBackPreviews; ++i) {
@@ -54,8 +50,10 @@ void InitDialog(HWND dialog, CardBackDialogState& state) {
     preview.previousProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(preview.control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PreviewProc)));
   }
-  SetButtonText(dialog, IDOK, 51012);
-  SetButtonText(dialog, IDCANCEL, 51013);
+  // The template's caption is German; the title follows the current language.
+  SetWindowTextFromArchive(dialog, 50013);
+  SetWindowTextFromArchive(GetDlgItem(dialog, IDOK), 51012);
+  SetWindowTextFromArchive(GetDlgItem(dialog, IDCANCEL), 51013);
 }
 
 int ChosenBack(const CardBackDialogState& state) {

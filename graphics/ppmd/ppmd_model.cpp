@@ -73,20 +73,17 @@ void PpmdModel::Restart() {
   uint32_t stats = heap.AllocUnits(256 / 2);
   SetStats(root, stats);
   found_state = stats;
-  for (unsigned i = 0; i < 256; ++i) {
-    uint8_t* s = At(stats + i * kStateSize);
-    s[0] = static_cast<uint8_t>(i);
-    s[1] = 1;
-    Store32(s + 2, 0);
-  }
+  for (unsigned i = 0; i < 256; ++i) SetState(stats + i * kStateSize, static_cast<uint8_t>(i), 1, 0);
 
   for (int i = 0, m = 0; m < 25; ++m) {
     while (kTables.size_class[i] == m) ++i;
     for (int k = 0; k < 8; ++k) bin_summ[m][k] = static_cast<uint16_t>(kBinScale - kInitBinEsc[k] / (i + 1));
     for (int k = 8; k < 64; k += 8) std::copy(bin_summ[m], bin_summ[m] + 8, bin_summ[m] + k);
   }
-  for (int i = 0; i < 24; ++i) {
-    for (SeeContext& s : see[i])
+  // Each row of estimators starts from the largest symbol count - 1 that maps to it.
+  for (int i = 0, m = 0; m < 24; ++m) {
+    while (kTables.size_class[i + 3] == m + 3) ++i;
+    for (SeeContext& s : see[m])
       s = SeeContext{static_cast<uint16_t>((2 * i + 5) << (kPeriodBits - 4)), static_cast<uint8_t>(kPeriodBits - 4), 7};
   }
 }
@@ -227,70 +224,93 @@ void PpmdModel::AfterSymbol() {
   min_context = max_context;
 }
 
+// Halves the frequencies of the current context when its leader has grown too large, so that
+// old statistics fade; symbols that fall to zero leave the context.
 void PpmdModel::Rescale() {
+  MoveFoundStateToFront();
+  unsigned escape;
+  unsigned sum = HalveFrequencies(&escape);
+  if (DropUnseenStates(&escape)) return;
+  uint32_t ctx = min_context;
+  SetSummFreq(ctx, sum + escape - (escape >> 1));
+  Flags(ctx) |= kFlagRescaled;
+  found_state = Stats(ctx);
+}
+
+// The symbol just coded moves to the front of the list.
+void PpmdModel::MoveFoundStateToFront() {
+  uint32_t stats = Stats(min_context);
+  if (found_state == stats) return;
+  StateValue found;
+  std::copy_n(At(found_state), kStateSize, found.bytes);
+  std::copy_backward(At(stats), At(found_state), At(found_state) + kStateSize);
+  std::copy_n(found.bytes, kStateSize, At(stats));
+}
+
+// Halves every frequency (the leader's after its increment), keeping the list sorted highest first.
+// Returns the new total of the symbols; `escape` gets the old total's share not held by any symbol.
+unsigned PpmdModel::HalveFrequencies(unsigned* escape) {
   uint32_t ctx = min_context;
   uint32_t stats = Stats(ctx);
-  // The symbol just coded moves to the front.
-  if (found_state != stats) {
-    StateValue found;
-    std::copy_n(At(found_state), kStateSize, found.bytes);
-    std::copy_backward(At(stats), At(found_state), At(found_state) + kStateSize);
-    std::copy_n(found.bytes, kStateSize, At(stats));
-  }
-  unsigned escape = SummFreq(ctx) - Freq(stats);
+  *escape = SummFreq(ctx) - Freq(stats);
   unsigned adder = order_fall != 0;
   Freq(stats) = static_cast<uint8_t>((Freq(stats) + 4 + adder) >> 1);
   unsigned sum = Freq(stats);
-  unsigned old_num_stats = NumStats(ctx);
   uint32_t s = stats;
-  for (unsigned i = old_num_stats; i != 0; --i) {
+  for (unsigned i = NumStats(ctx); i != 0; --i) {
     s += kStateSize;
-    escape -= Freq(s);
+    *escape -= Freq(s);
     Freq(s) = static_cast<uint8_t>((Freq(s) + adder) >> 1);
     sum += Freq(s);
-    // Keep the list sorted by frequency, highest first.
-    if (Freq(s) > Freq(s - kStateSize)) {
-      StateValue moving;
-      std::copy_n(At(s), kStateSize, moving.bytes);
-      uint32_t to = s;
-      do {
-        std::copy_n(At(to - kStateSize), kStateSize, At(to));
-        to -= kStateSize;
-      } while (to != stats && moving.bytes[1] > Freq(to - kStateSize));
-      std::copy_n(moving.bytes, kStateSize, At(to));
-    }
-  }
-  if (Freq(s) == 0) {
-    unsigned zeros = 0;
+    if (Freq(s) <= Freq(s - kStateSize)) continue;
+    StateValue moving;
+    std::copy_n(At(s), kStateSize, moving.bytes);
+    uint32_t to = s;
     do {
-      ++zeros;
-      s -= kStateSize;
-    } while (Freq(s) == 0);
-    escape += zeros;
-    unsigned num_stats = old_num_stats - zeros;
-    SetNumStats(ctx, num_stats);
-    if (num_stats == 0) {
-      StateValue only;
-      std::copy_n(At(stats), kStateSize, only.bytes);
-      unsigned freq = (2 * only.bytes[1] + escape - 1) / escape;
-      only.bytes[1] = static_cast<uint8_t>(std::min(freq, kMaxFreq / 3));
-      heap.FreeUnits(stats, (old_num_stats + 2) >> 1);
-      Flags(ctx) = static_cast<uint8_t>((Flags(ctx) & 0x10) + (only.bytes[0] >= 0x40 ? 0x08 : 0));
-      found_state = OneState(ctx);
-      std::copy_n(only.bytes, kStateSize, At(found_state));
-      return;
-    }
-    unsigned old_units = (old_num_stats + 2) >> 1;
-    unsigned new_units = (num_stats + 2) >> 1;
-    if (old_units != new_units) SetStats(ctx, heap.ShrinkUnits(stats, old_units, new_units));
-    stats = Stats(ctx);
-    uint8_t high = 0;
-    for (unsigned i = 0; i <= num_stats; ++i) high |= Symbol(stats + i * kStateSize) >= 0x40 ? 0x08 : 0;
-    Flags(ctx) = static_cast<uint8_t>((Flags(ctx) & ~0x08) | high);
+      std::copy_n(At(to - kStateSize), kStateSize, At(to));
+      to -= kStateSize;
+    } while (to != stats && moving.bytes[state_field::kFreq] > Freq(to - kStateSize));
+    std::copy_n(moving.bytes, kStateSize, At(to));
   }
-  SetSummFreq(ctx, sum + escape - (escape >> 1));
-  Flags(ctx) |= 0x04;
-  found_state = Stats(ctx);
+  return sum;
+}
+
+// Removes the states whose frequency fell to zero (the last ones of the sorted list) and gives their
+// count to the escape. True when a single symbol is left: the context then keeps it in place.
+bool PpmdModel::DropUnseenStates(unsigned* escape) {
+  uint32_t ctx = min_context;
+  uint32_t stats = Stats(ctx);
+  const unsigned old_num_stats = NumStats(ctx);
+  uint32_t s = stats + old_num_stats * kStateSize;
+  if (Freq(s) != 0) return false;
+  unsigned zeros = 0;
+  do {
+    ++zeros;
+    s -= kStateSize;
+  } while (Freq(s) == 0);
+  *escape += zeros;
+  const unsigned num_stats = old_num_stats - zeros;
+  SetNumStats(ctx, num_stats);
+  const unsigned old_units = (old_num_stats + 2) >> 1;
+  if (num_stats == 0) {
+    StateValue only;
+    std::copy_n(At(stats), kStateSize, only.bytes);
+    uint8_t& freq = only.bytes[state_field::kFreq];
+    freq = static_cast<uint8_t>(std::min((2 * freq + *escape - 1) / *escape, kMaxFreq / 3));
+    heap.FreeUnits(stats, old_units);
+    Flags(ctx) =
+        static_cast<uint8_t>((Flags(ctx) & kFlagHighPrevious) + HighSymbolFlag(only.bytes[state_field::kSymbol]));
+    found_state = OneState(ctx);
+    std::copy_n(only.bytes, kStateSize, At(found_state));
+    return true;
+  }
+  const unsigned new_units = (num_stats + 2) >> 1;
+  if (old_units != new_units) SetStats(ctx, heap.ShrinkUnits(stats, old_units, new_units));
+  stats = Stats(ctx);
+  uint8_t high = 0;
+  for (unsigned i = 0; i <= num_stats; ++i) high |= HighSymbolFlag(Symbol(stats + i * kStateSize));
+  Flags(ctx) = static_cast<uint8_t>((Flags(ctx) & ~kFlagHighSymbol) | high);
+  return false;
 }
 
 }  // namespace quen::ppmd

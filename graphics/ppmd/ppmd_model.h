@@ -21,8 +21,28 @@ constexpr unsigned kBinScale = 1u << kTotalBits;
 
 // A context is one unit: symbol count - 1, flags, frequency total, symbol list, shorter context.
 // A one-symbol context keeps its only state in place of the total and the list.
+namespace context_field {
+constexpr uint32_t kNumStats = 0;  // 1 byte
+constexpr uint32_t kFlags = 1;     // 1 byte, the bits below
+constexpr uint32_t kSummFreq = 2;  // 2 bytes
+constexpr uint32_t kOneState = 2;  // a whole state, in a one-symbol context
+constexpr uint32_t kStats = 4;     // 4 bytes
+constexpr uint32_t kSuffix = 8;    // 4 bytes
+}  // namespace context_field
+
 // A state is six bytes: symbol, frequency, successor (a context or a position in the text).
 constexpr uint32_t kStateSize = 6;
+namespace state_field {
+constexpr uint32_t kSymbol = 0;
+constexpr uint32_t kFreq = 1;
+constexpr uint32_t kSuccessor = 2;
+}  // namespace state_field
+
+// Context flags; they select among the escape estimators.
+constexpr uint8_t kFlagRescaled = 0x04;      // the frequencies have been halved
+constexpr uint8_t kFlagHighSymbol = 0x08;    // a symbol of the context is 0x40 or above
+constexpr uint8_t kFlagHighPrevious = 0x10;  // the symbol that led into the context is 0x40 or above
+inline uint8_t HighSymbolFlag(uint8_t symbol) { return symbol >= 0x40 ? kFlagHighSymbol : 0; }
 
 // Secondary escape estimation: an adaptive escape frequency for masked contexts.
 struct SeeContext {
@@ -71,18 +91,26 @@ struct PpmdModel {
 
   // --- field access by offset ---
   uint8_t* At(uint32_t offset) const { return heap.At(offset); }
-  unsigned NumStats(uint32_t ctx) const { return *At(ctx); }
+  unsigned NumStats(uint32_t ctx) const { return *At(ctx + context_field::kNumStats); }
   unsigned SymbolCount(uint32_t ctx) const { return NumStats(ctx) + 1; }
-  uint8_t& Flags(uint32_t ctx) const { return *At(ctx + 1); }
-  unsigned SummFreq(uint32_t ctx) const { return Load16(At(ctx + 2)); }
-  void SetSummFreq(uint32_t ctx, unsigned v) const { Store16(At(ctx + 2), static_cast<uint16_t>(v)); }
-  uint32_t Stats(uint32_t ctx) const { return Load32(At(ctx + 4)); }
-  uint32_t Suffix(uint32_t ctx) const { return Load32(At(ctx + 8)); }
-  static uint32_t OneState(uint32_t ctx) { return ctx + 2; }
-  uint8_t Symbol(uint32_t s) const { return *At(s); }
-  uint8_t& Freq(uint32_t s) const { return *At(s + 1); }
-  uint32_t Successor(uint32_t s) const { return Load32(At(s + 2)); }
-  void SetSuccessor(uint32_t s, uint32_t v) const { Store32(At(s + 2), v); }
+  uint8_t& Flags(uint32_t ctx) const { return *At(ctx + context_field::kFlags); }
+  unsigned SummFreq(uint32_t ctx) const { return Load16(At(ctx + context_field::kSummFreq)); }
+  void SetSummFreq(uint32_t ctx, unsigned v) const {
+    Store16(At(ctx + context_field::kSummFreq), static_cast<uint16_t>(v));
+  }
+  uint32_t Stats(uint32_t ctx) const { return Load32(At(ctx + context_field::kStats)); }
+  uint32_t Suffix(uint32_t ctx) const { return Load32(At(ctx + context_field::kSuffix)); }
+  static uint32_t OneState(uint32_t ctx) { return ctx + context_field::kOneState; }
+  uint8_t Symbol(uint32_t s) const { return *At(s + state_field::kSymbol); }
+  uint8_t& Freq(uint32_t s) const { return *At(s + state_field::kFreq); }
+  uint32_t Successor(uint32_t s) const { return Load32(At(s + state_field::kSuccessor)); }
+  void SetSuccessor(uint32_t s, uint32_t v) const { Store32(At(s + state_field::kSuccessor), v); }
+  // Writes a whole state.
+  void SetState(uint32_t s, uint8_t symbol, unsigned freq, uint32_t successor) const {
+    *At(s + state_field::kSymbol) = symbol;
+    Freq(s) = static_cast<uint8_t>(freq);
+    SetSuccessor(s, successor);
+  }
 
   PpmdHeap heap;
   int max_order = 0;
@@ -108,9 +136,13 @@ struct PpmdModel {
   void UpdateModel();
   uint32_t CreateSuccessors(bool skip, uint32_t state, uint32_t ctx);
   uint32_t ReduceOrder(uint32_t state, uint32_t ctx);
-  void SetNumStats(uint32_t ctx, unsigned v) const { *At(ctx) = static_cast<uint8_t>(v); }
-  void SetStats(uint32_t ctx, uint32_t v) const { Store32(At(ctx + 4), v); }
-  void SetSuffix(uint32_t ctx, uint32_t v) const { Store32(At(ctx + 8), v); }
+  void SetNumStats(uint32_t ctx, unsigned v) const { *At(ctx + context_field::kNumStats) = static_cast<uint8_t>(v); }
+  void SetStats(uint32_t ctx, uint32_t v) const { Store32(At(ctx + context_field::kStats), v); }
+  void SetSuffix(uint32_t ctx, uint32_t v) const { Store32(At(ctx + context_field::kSuffix), v); }
+  // The steps of Rescale.
+  void MoveFoundStateToFront();
+  unsigned HalveFrequencies(unsigned* escape);
+  bool DropUnseenStates(unsigned* escape);
   unsigned SuffixNumStats(uint32_t ctx) const;
 };
 

@@ -57,7 +57,8 @@ uint32_t PpmdModel::CreateSuccessors(bool skip, uint32_t s1, uint32_t ctx) {
   if (count == 0) return ctx;
 
   const uint8_t up_symbol = *At(up_branch);
-  const uint8_t flags = static_cast<uint8_t>((symbol >= 0x40 ? 0x10 : 0) + (up_symbol >= 0x40 ? 0x08 : 0));
+  const uint8_t flags =
+      static_cast<uint8_t>((HighSymbolFlag(symbol) ? kFlagHighPrevious : 0) + HighSymbolFlag(up_symbol));
   unsigned up_freq;
   if (NumStats(ctx) == 0) {
     up_freq = Freq(OneState(ctx));
@@ -75,10 +76,7 @@ uint32_t PpmdModel::CreateSuccessors(bool skip, uint32_t s1, uint32_t ctx) {
     if (!created) return 0;
     SetNumStats(created, 0);
     Flags(created) = flags;
-    uint8_t* state = At(OneState(created));
-    state[0] = up_symbol;
-    state[1] = static_cast<uint8_t>(up_freq);
-    Store32(state + 2, up_branch + 1);
+    SetState(OneState(created), up_symbol, up_freq, up_branch + 1);
     SetSuffix(created, ctx);
     SetSuccessor(pending[--count], created);
     ctx = created;
@@ -183,7 +181,7 @@ void PpmdModel::UpdateModel() {
     heap.text -= (max_context != min_context);
   }
 
-  const uint8_t flag = symbol >= 0x40 ? 0x08 : 0;
+  const uint8_t flag = HighSymbolFlag(symbol);
   const unsigned ns = NumStats(min_context);
   const unsigned s0 = SummFreq(min_context) - ns - freq;
   for (uint32_t ctx = max_context; ctx != min_context; ctx = Suffix(ctx)) {
@@ -213,10 +211,7 @@ void PpmdModel::UpdateModel() {
       cf = 4 + (cf > 9 * sf) + (cf > 12 * sf) + (cf > 15 * sf);
       SetSummFreq(ctx, SummFreq(ctx) + cf);
     }
-    uint8_t* added = At(Stats(ctx) + (ns1 + 1) * kStateSize);
-    added[0] = symbol;
-    added[1] = static_cast<uint8_t>(cf);
-    Store32(added + 2, max_successor);
+    SetState(Stats(ctx) + (ns1 + 1) * kStateSize, symbol, cf, max_successor);
     Flags(ctx) |= flag;
     SetNumStats(ctx, ns1 + 1);
   }

@@ -11,6 +11,11 @@
 // After windows.h, whose types it needs.
 #include <shellapi.h>
 
+#include <shellapi.h>
+
+// shellapi.h needs the declarations of windows.h before it.
+#include <shellapi.h>
+
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
 

@@ -3,6 +3,7 @@
 #include "cards/card_table.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
+#include "game/saved_game/kept_game.h"
 #include "i18n/text_lookup.h"
 #include "platform/win32/wide_text_win.h"
 #include "shell/options/options_ids.h"
@@ -34,6 +35,7 @@ constexpr Caption kCaptions[] = {
     {IDC_KEEP_SCORE, 51011},
     {IDOK, 51012},
     {IDCANCEL, 51013},
+    {IDC_KEEP_GAME, 120300},
 };
 
 int ScoringRadio(ScoringMode scoring) {
@@ -71,6 +73,7 @@ OptionsChoice ReadChoice(HWND dialog) {
 INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
     ShowChoice(dialog, ChoiceOf(m_options));
+    CheckDlgButton(dialog, IDC_KEEP_GAME, KeepGameOnClose() ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
   }
   if (message != WM_COMMAND) return FALSE;
@@ -83,6 +86,7 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return TRUE;
     case IDOK:
       m_options = OptionsAfter(m_options, ReadChoice(dialog));
+      SetKeepGameOnClose(Checked(dialog, IDC_KEEP_GAME));
       UpdateStatusText();
       EndDialog(dialog, 1);
       return TRUE;

@@ -110,18 +110,32 @@ def find_table(shot, cx, cy, cw, ch):
 
 def main():
     mode = sys.argv[1]
-    if mode in ('after-drag', 'during-drag'):
+    if mode in ('after-drag', 'during-drag', 'same-table'):
         before = Shot(sys.argv[2], int(sys.argv[4]))
         after = Shot(sys.argv[3], int(sys.argv[4]))
         cx, cy, cw, ch = map(int, sys.argv[5:9])
     else:
         before = Shot(sys.argv[2], int(sys.argv[3]))
         cx, cy, cw, ch = map(int, sys.argv[4:8])
+    if mode == 'same-table':
+        # Every pixel of the client area but its last 40 rows (the status bar, whose
+        # clock may tick) as before; compared row by row.
+        changed_rows = 0
+        for y in range(cy, cy + ch - 40):
+            start = 3 * (y * before.width + cx)
+            changed_rows += before.data[start:start + 3 * cw] != after.data[start:start + 3 * cw]
+        if changed_rows:
+            sys.exit(f'check: {changed_rows} rows of the table differ')
+        print('check: the table is the same, pixel for pixel')
+        return
     value, lay, top, bottom = find_table(before, cx, cy, cw, ch)
     if mode == 'layout':
         if value < 0.9:
             sys.exit(f'check: the dealt table was not found (best match {value:.2f})')
         print(f'check: dealt table found (match {value:.2f}, cards {lay.w}x{lay.h}, table from y {top})')
+        return
+    if mode == 'stock-point':
+        print(lay.stock_x + lay.w // 2, top + lay.stock_y + lay.h // 2)
         return
     if mode == 'drag-points':
         x6, y6 = lay.top_card(6)

@@ -2,6 +2,7 @@
 # under Wine, waits for its main window and measures its client area. Leaves
 # log, game, window, X, Y, WIDTH, HEIGHT, geometry, and the functions shot and wait_for_table.
 source "$here/../../scripts/wine-env.sh"
+source "$here/screen.sh"
 mkdir -p "$out"
 log="$out/game.log"
 
@@ -20,20 +21,7 @@ done
 [ -n "$window" ] || { echo "e2e: the main window did not appear"; cat "$log"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
-# ImageMagick's own convert, even where another program of that name comes first on the PATH.
-convert_tool=$([ -x /usr/bin/convert ] && echo /usr/bin/convert || command -v convert)
-shot() {
-  import -window root "$out/$1.png"
-  "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
-}
-# The client area on the screen (xwininfo, not xdotool, gives its true origin under a window manager).
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
-HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
-screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
-geometry="$screen_width $X $Y $WIDTH $HEIGHT"
+measure_window "$window"
 
 
 # The first paint renders the pictures it shows; look again until it is done.

@@ -41,7 +41,7 @@ TEST(ArchiveCheck, StructureAndRequiredIds) {
   ASSERT_EQ(missing.size(), 2u);
   EXPECT_EQ(missing[0],
             "8: German lacks identifiers 1 2 3 4 301 302 303 304 305 306 307 308 309 310 311 312 313 314 315 "
-            "316 and 208 more");
+            "316 and 215 more");
   EXPECT_EQ(missing[1].substr(0, 37), "9: English lacks identifiers 4 301 30");
 
   EXPECT_EQ(Problems(ArchiveText({{u"German\tDeutsch", u"1=%d ## %s\r\n"}, {u"English\tEnglish", kEnglish}})),

@@ -229,7 +229,7 @@ TEST_F(LeaderboardTest, AFirstStartSeedsFiveSamplesPerTableAndSavesThem) {
   }
 }
 
-TEST_F(LeaderboardTest, ResetAsksFirstAndOnYesForgetsStorageAndMemory) {
+TEST_F(LeaderboardTest, ResetAsksFirstAndOnYesEmptiesStorageAndMemory) {
   FillBoardZero();
   SaveLeaderboards();
   ResetLeaderboards();  // answered No
@@ -241,13 +241,36 @@ TEST_F(LeaderboardTest, ResetAsksFirstAndOnYesForgetsStorageAndMemory) {
 
   memory->answerReset = true;
   ResetLeaderboards();
-  EXPECT_TRUE(memory->StoredSections() == 0);
   EXPECT_EQ(leaderboards[0].byTime[0].seconds, 0u);
   EXPECT_EQ(memory->repaints, 1);
-  RecordResult(0, u"After", 999, 1);  // must not write the deleted scores back
+  RecordResult(0, u"After", 999, 1);  // must not write the old scores back
   EXPECT_EQ(leaderboards[0].byTime[0].name, u"After");
   EXPECT_EQ(leaderboards[0].byTime[1].seconds, 0u);
   EXPECT_EQ(leaderboards[0].byPoints[1].points, 0u);
+}
+
+// Deleted sections would make the next start seed the sample players again.
+TEST_F(LeaderboardTest, AResetStaysEmptyAtTheNextStart) {
+  FillBoardZero();
+  SaveLeaderboards();
+  memory->answerReset = true;
+  ResetLeaderboards();
+  std::u16string emptyTable;
+  for (int j = 0; j < kLeaderboardSlots; ++j)
+    emptyTable += u"Entry" + std::u16string(1, u'0' + j) + u"=XXX,0,0,4294967295\n";
+  const std::u16string sections[] = {u"Mode0-Time",   u"Mode0-Points", u"Mode1-Time",
+                                     u"Mode1-Points", u"Mode2-Time",   u"Mode2-Points"};
+  for (const std::u16string& section : sections) EXPECT_EQ(memory->Section(section), emptyTable) << "stored empty";
+
+  ForgetLeaderboards();  // the next run, on the same INI file
+  EnsureLeaderboardLoaded();
+  for (const BoardTables& board : leaderboards) {
+    for (int j = 0; j < kLeaderboardSlots; ++j) {
+      EXPECT_FALSE(IsShown(board.byTime[j], TableKey::kTime));
+      EXPECT_FALSE(IsShown(board.byPoints[j], TableKey::kPoints));
+    }
+  }
+  for (const std::u16string& section : sections) EXPECT_EQ(memory->Section(section), emptyTable) << "no samples";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(ResetQuestionTest, AYesNoQuestionOwnedByTheTableDecidesTheReset) {
     EXPECT_EQ(seen.caption, L"Quenlore") << "the program's name, not the window's caption with the version";
     EXPECT_TRUE(seen.yesAndNoOnly);
     EXPECT_TRUE(seen.modal);
-    EXPECT_EQ(memory.StoredSections(), answer == IDYES ? 0 : 6);
+    EXPECT_EQ(memory.StoredSections(), 6) << "kept, or stored as empty tables";
     EXPECT_EQ(leaderboards[2].byTime[0].seconds, answer == IDYES ? 0u : 9930u);
   }
   TheTable().window = previousTable;

@@ -27,7 +27,8 @@ void Step() {
 constexpr char kDeal[] = "deal", kUndo[] = "undo", kCardBack[] = "cardback", kOptions[] = "options", kHelp[] = "help",
                kSave[] = "save", kCopy[] = "copy", kMail[] = "mail", kUninstall[] = "uninstall", kReset[] = "reset",
                kAutoMove[] = "automove", kLayout[] = "layout", kPostClose[] = "postclose", kSendClose[] = "sendclose",
-               kInvalidate[] = "invalidate", kMenuBar[] = "menubar", kRebuild[] = "rebuild";
+               kInvalidate[] = "invalidate", kMenuBar[] = "menubar", kRebuild[] = "rebuild",
+               kStatistics[] = "statistics";
 
 }  // namespace
 
@@ -61,6 +62,7 @@ CommandRecorder& InstallCommandRecorder() {
         recorder.ini[key] = value;
         Log("write:" + Narrow(key) + "=" + std::to_string(value));
       },
+      Step<kStatistics>,
   });
   InstallShellWindowActions({
       Step<kPostClose>,

@@ -52,6 +52,7 @@ TEST_F(Commands, EachCommandReachesItsOwnerWithItsResult) {
       {4000, 0, false, "layout invalidate", 1},
       {4001, 0, true, "layout invalidate", 2},
       {4002, 1, true, "layout invalidate", 3},
+      {4120, 0, true, "statistics(modal)", 0},
       {40001, 0, true, "automove", 0},
       // Numbers next to the known ranges do nothing.
       {0, 0, false, "", 0},

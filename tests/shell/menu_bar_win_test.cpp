@@ -74,8 +74,8 @@ TEST_F(MenuBar, ItemsNumbersCaptionsAndStates) {
   EXPECT_EQ(Outline(SubmenuAt(game, 11)),
             (std::vector<std::string>{"3001 str:4004?", "3002 str:4005?", "3003 str:4006?"}));
   EXPECT_EQ(Outline(SubmenuAt(bar, 1)),
-            (std::vector<std::string>{"4000 str:70005? ", "4001 str:70006? ", "4002 str:70007? ", "-",
-                                      "3408 str:2004? ", "1006 str:2003? ", "-", "3402 str:100247?",
+            (std::vector<std::string>{"4000 str:70005? ", "4001 str:70006? ", "4002 str:70007? ", "4120 str:80000? ",
+                                      "-", "3408 str:2004? ", "1006 str:2003? ", "-", "3402 str:100247?",
                                       "3404 str:100244? ", "3401 str:100246? ", "3400 str:100212? "}));
 
   MENUITEMINFOW uninstall = {};

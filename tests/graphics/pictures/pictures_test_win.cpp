@@ -2,11 +2,15 @@
 #include <windows.h>
 
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "graphics/pictures/artwork_images.h"
 #include "graphics/pictures/card_back_dialog_win.h"
 #include "graphics/pictures/card_pictures.h"
+#include "i18n/language_archive.h"
+#include "i18n/localization_win.h"
+#include "i18n/text_lookup.h"
 #include "platform/win32/gdi_surface_win.h"
 #include "platform/win32/gdiplus_canvas_win.h"
 
@@ -186,6 +190,37 @@ TEST_F(CardBackDialogTest, CancelAndOkWithoutClickGiveZero) {
 TEST_F(CardBackDialogTest, OkWithoutAClickChangesNothing) {
   SendMessageW(dialog, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(state.result, 0);
+}
+
+// The template's caption is German; the dialog shows its title in the language chosen.
+TEST(CardBackDialogTitle, FollowsTheCurrentLanguage) {
+  ASSERT_TRUE(LoadLanguageArchive());
+  const struct {
+    const char16_t* language;  // English name of the archive's slot
+    const wchar_t* title;
+  } cases[] = {
+      {u"English", L"Select card background"},
+      {u"German", L"Kartenhintergrund w\u00e4hlen"},
+      {u"French", L"Choisir le dos des cartes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(reinterpret_cast<const wchar_t*>(c.language));
+    int slot = -1;
+    for (int i = 0; i < TheArchive().slotCount; ++i)
+      if (TheArchive().slots[i].name && std::u16string(TheArchive().slots[i].name).starts_with(c.language)) slot = i;
+    ASSERT_GE(slot, 0);
+    currentLanguage = slot;
+    CardBackDialogState state;
+    HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1250), nullptr, CardBackDialogProc,
+                                     reinterpret_cast<LPARAM>(&state));
+    ASSERT_NE(dialog, nullptr);
+    wchar_t title[100] = {};
+    GetWindowTextW(dialog, title, 100);
+    EXPECT_STREQ(title, c.title);
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    DestroyWindow(dialog);
+  }
+  ResetLanguageState();
 }
 
 }  // namespace

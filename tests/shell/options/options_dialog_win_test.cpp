@@ -8,6 +8,7 @@
 #include "cards/table_hooks.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
+#include "game/saved_game/kept_game.h"
 #include "game/shell_hooks.h"
 #include "settings/profile_functions.h"
 #include "settings/settings_store.h"
@@ -16,6 +17,7 @@
 #include "shell/options/shell_settings.h"
 #include "shell/shell_state.h"
 #include "shell/status_bar/status_bar_win.h"
+#include "tests/support/memory_profile.h"
 #include "tests/support/temp_folder_win.h"
 #include "tests/support/test_window_win.h"
 
@@ -82,8 +84,9 @@ TEST_F(Win32OptionsTest, TemplateCarriesEveryControlWhereItBelongs) {
   const Place places[] = {
       {IDC_DRAW_ONE, 14, 19, 70, 10},  {IDC_DRAW_THREE, 14, 32, 70, 10},  {IDC_STANDARD, 107, 19, 60, 10},
       {IDC_VEGAS, 107, 32, 60, 10},    {IDC_NO_SCORING, 107, 45, 60, 10}, {IDC_SHOW_TIME, 7, 51, 65, 10},
-      {IDC_STATUS_BAR, 7, 66, 64, 10}, {IDC_KEEP_SCORE, 100, 66, 65, 10}, {IDOK, 35, 97, 50, 14},
-      {IDCANCEL, 101, 97, 50, 14},     {IDC_CARDS_GROUP, 7, 7, 90, 40},   {IDC_SCORE_GROUP, 100, 7, 75, 53}};
+      {IDC_STATUS_BAR, 7, 66, 64, 10}, {IDC_KEEP_SCORE, 100, 66, 65, 10}, {IDOK, 35, 112, 50, 14},
+      {IDCANCEL, 101, 112, 50, 14},    {IDC_CARDS_GROUP, 7, 7, 90, 40},   {IDC_SCORE_GROUP, 100, 7, 75, 53},
+      {IDC_KEEP_GAME, 7, 81, 172, 10}};
   for (const Place& p : places) {
     RECT expected = {p.x, p.y, p.w, p.h};  // position and size map separately, as at creation
     MapDialogRect(dialog, &expected);
@@ -97,7 +100,7 @@ TEST_F(Win32OptionsTest, TemplateCarriesEveryControlWhereItBelongs) {
     EXPECT_EQ(actual.right, expected.right) << p.id;
     EXPECT_EQ(actual.bottom, expected.bottom) << p.id;
   }
-  RECT size = {0, 0, 186, 118}, client;
+  RECT size = {0, 0, 186, 133}, client;
   MapDialogRect(dialog, &size);
   GetClientRect(dialog, &client);
   EXPECT_EQ(client.right, size.right);
@@ -245,6 +248,27 @@ TEST(Win32FirstStart, WithoutAnIniFileTheOptionsAre84) {
   IniPath = saved;
   InstallProfileFunctions({});
   ResetTable();
+}
+
+// Keeping the game is stored in a section of its own, not in the option bits.
+TEST_F(Win32OptionsTest, KeepTheGameShowsItsStoredChoiceAndOkStoresTheBox) {
+  MemoryProfile& files = InstallMemoryProfile();
+  const std::u16string saved = IniPath;
+  IniPath = u"C:\\Games\\Quenlore.ini";
+  for (bool keep : {false, true}) {
+    SetKeepGameOnClose(keep);
+    Open(kDefaultOptions);
+    EXPECT_EQ(Checked(dialog, IDC_KEEP_GAME), keep);
+    Click(dialog, IDC_KEEP_GAME);
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(KeepGameOnClose(), !keep);
+    EXPECT_EQ(m_options, kDefaultOptions);
+    ASSERT_NE(files.Find(IniPath, u"SavedGame", u"KeepOnClose"), nullptr);
+    DestroyWindow(dialog);
+    dialog = nullptr;
+  }
+  IniPath = saved;
+  InstallWin32ProfileFunctions();
 }
 
 }  // namespace
