@@ -1,7 +1,8 @@
 #include "platform/win32/shell_open_win.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
