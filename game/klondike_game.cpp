@@ -2,6 +2,7 @@
 
 #include "cards/card_size.h"
 #include "cards/card_table.h"
+#include "cards/shared_random.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
 #include "game/undo.h"
@@ -120,6 +121,7 @@ void NewDeal() {
 
   CardStack deck;
   deck.FillNewDeck();
+  game.dealNumber = RandomState();
   deck.Shuffle();
   game.fullWaste.Clear();
   game.wasteShown = 0;

@@ -34,6 +34,8 @@ struct KlondikeGame {
   uint8_t singleCardWaived = 0;
   int32_t moveSource = 0;
   int32_t lastDealMode = 0;
+  // The shared generator's state as the deal's shuffle began: it names the deal.
+  uint32_t dealNumber = 0;
 };
 
 // The program's one game.
