@@ -13,6 +13,7 @@
 #include "platform/win32/wide_text_win.h"
 #include "resources/resource_ids.h"
 #include "shell/commands_win.h"
+#include "shell/deals/select_deal_dialog_win.h"
 #include "shell/menu_bar_win.h"
 #include "shell/placement/window_placement_win.h"
 #include "shell/shared_texts.h"
@@ -115,6 +116,7 @@ void CreateTableAndDeal(HWND window) {
 
 void CreateStatusBar(HWND window) {
   CreateStatusBarControl(window);
+  ConnectDealCommands(window);
   CreateTableAndDeal(window);
   statusBarHeight = StatusBarHeight();
   if (const char16_t* caption = GetHeaderText(19)) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(caption));

@@ -45,8 +45,8 @@ int8_t SuitOnSlot(const SolverPosition& p, int slot) {
 void PlayAction(SolverPosition& p, const SolverAction& action) {
   if (action.kind == SolverActionKind::kStockClick) {
     if (p.wasteCount < p.talonCount) {
-      p.wasteCount = static_cast<uint8_t>(p.wasteCount + p.drawCount < p.talonCount ? p.wasteCount + p.drawCount
-                                                                                      : p.talonCount);
+      p.wasteCount =
+          static_cast<uint8_t>(p.wasteCount + p.drawCount < p.talonCount ? p.wasteCount + p.drawCount : p.talonCount);
     } else if (p.recyclesLeft != 0) {
       p.wasteCount = 0;
       if (p.recyclesLeft > 0) --p.recyclesLeft;
@@ -58,7 +58,7 @@ void PlayAction(SolverPosition& p, const SolverAction& action) {
     if (pile.faceDown > 0 && pile.faceDown == pile.count) --pile.faceDown;
     return;
   }
-  uint8_t moving[kMaxPileCards];
+  uint8_t moving[kMaxPileCards] = {};
   int count = 0;
   if (action.from == 2) {
     if (p.wasteCount == 0) return;
@@ -76,6 +76,7 @@ void PlayAction(SolverPosition& p, const SolverAction& action) {
     for (int k = pile.count - action.count; k < pile.count; ++k) moving[count++] = pile.cards[k];
     pile.count = static_cast<uint8_t>(pile.count - action.count);
   }
+  if (count == 0) return;
   if (action.to >= 4 && action.to <= 7) {
     const int suit = SuitOfValue(moving[0]);
     ++p.foundation[suit];

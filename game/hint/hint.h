@@ -7,8 +7,8 @@
 #include "game/solver/klondike_solver.h"
 
 enum class HintKind {
-  kAction,        // `action` is worth doing
-  kNoMoveLeft,    // nothing on the table can move, and the stock gives nothing
+  kAction,      // `action` is worth doing
+  kNoMoveLeft,  // nothing on the table can move, and the stock gives nothing
 };
 
 struct Hint {

@@ -46,8 +46,7 @@ Fingerprint FingerprintOf(const SolverPosition& p) {
   const bool anyCardReachable = p.drawCount == 1 && p.recyclesLeft == kUnlimitedRecycles;
   const uint64_t wasteCount = anyCardReachable ? 0 : p.wasteCount;
   const uint64_t rest = p.foundation[0] | p.foundation[1] << 4 | p.foundation[2] << 8 | p.foundation[3] << 12 |
-                        uint64_t{p.talonCount} << 16 | wasteCount << 24 |
-                        uint64_t(uint8_t(p.recyclesLeft)) << 32;
+                        uint64_t{p.talonCount} << 16 | wasteCount << 24 | uint64_t(uint8_t(p.recyclesLeft)) << 32;
   a += Mix(t1 ^ rest);
   b += Mix(t2 + Mix(rest));
   return {a, static_cast<uint32_t>(b ^ (b >> 32))};

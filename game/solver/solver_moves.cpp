@@ -4,7 +4,9 @@ namespace {
 
 constexpr int8_t kStockPile = 1, kWastePile = 2, kFirstFoundationPile = 4, kFirstTableauPile = 10;
 
-bool FitsFoundation(const SolverPosition& p, int value) { return p.foundation[SuitOfValue(value)] == RankOfValue(value); }
+bool FitsFoundation(const SolverPosition& p, int value) {
+  return p.foundation[SuitOfValue(value)] == RankOfValue(value);
+}
 
 bool FitsOn(int moving, int onto) {
   return RankOfValue(onto) == RankOfValue(moving) + 1 && IsBlackValue(onto) != IsBlackValue(moving);
@@ -38,8 +40,7 @@ int FoundationPileFor(SolverPosition& p, int suit) {
 }
 
 void Emit(ActionSink* sink, SolverActionKind kind, int from, int to, int count) {
-  if (sink)
-    sink->Add({kind, static_cast<int8_t>(from), static_cast<int8_t>(to), static_cast<uint8_t>(count)});
+  if (sink) sink->Add({kind, static_cast<int8_t>(from), static_cast<int8_t>(to), static_cast<uint8_t>(count)});
 }
 
 void TurnUncovered(SolverPosition& p, int index, ActionSink* sink) {
@@ -80,8 +81,8 @@ struct Adder {
 };
 
 Candidate Make(CandidateKind kind, int from, int to, int count, int priority) {
-  return {kind, static_cast<uint8_t>(from), static_cast<uint8_t>(to), static_cast<uint8_t>(count), 0, 0, 0,
-          static_cast<int8_t>(priority)};
+  return {kind, static_cast<uint8_t>(from),   static_cast<uint8_t>(to), static_cast<uint8_t>(count), 0, 0,
+          0,    static_cast<int8_t>(priority)};
 }
 
 // The lowest card of the face-up run on top of a pile.

@@ -8,17 +8,22 @@
 #include "game/solver/klondike_solver.h"
 #include "game/solver/solver_position.h"
 
-enum class CandidateKind : uint8_t { kTableauToFoundation, kTableauToTableau, kTalonToFoundation, kTalonToTableau,
-                                     kFoundationToTableau };
+enum class CandidateKind : uint8_t {
+  kTableauToFoundation,
+  kTableauToTableau,
+  kTalonToFoundation,
+  kTalonToTableau,
+  kFoundationToTableau
+};
 
 struct Candidate {
   CandidateKind kind;
-  uint8_t from;        // tableau index, or the suit of a foundation
-  uint8_t to;          // tableau index
-  uint8_t count;       // cards of a tableau run
-  uint8_t wasteTop;    // talon moves: the waste count at which the card is on top
-  uint8_t clicks;      // talon moves: stock clicks to bring it there
-  uint8_t recycled;    // talon moves: 1 when one of those clicks recycles the waste
+  uint8_t from;      // tableau index, or the suit of a foundation
+  uint8_t to;        // tableau index
+  uint8_t count;     // cards of a tableau run
+  uint8_t wasteTop;  // talon moves: the waste count at which the card is on top
+  uint8_t clicks;    // talon moves: stock clicks to bring it there
+  uint8_t recycled;  // talon moves: 1 when one of those clicks recycles the waste
   int8_t priority;
 };
 

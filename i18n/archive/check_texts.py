@@ -27,7 +27,8 @@ EXPECTED_IDS = id_ranges(
     (1, 4), (301, 375), (1000, 1007), 1011, (2000, 2004), (3000, 3011),
     (4000, 4001), (4003, 4006), (15001, 15002), (50001, 50007), 50013,
     (50020, 50024), (51001, 51013), (60001, 60008), (70000, 70010),
-    (70021, 70023), 70030, (80000, 80007), (100200, 100222), (100240, 100248))
+    (70021, 70023), 70030, (80000, 80007), (100200, 100222), (100240, 100248),
+    (120000, 120007))
 
 LANGUAGES = [
     ("German", "Deutsch"), ("English", "English"), ("French", "Français"),
@@ -39,7 +40,7 @@ ENGLISH = 1
 
 INFO_KEYS = ("TranslatorName", "TranslatorURL", "LastUpdate")
 GROUPS = ("[INFO]", "[Help]", "[menu]", "[Install-er]", "[DIV]", "[Dialogs]",
-          "[Share]", "[Score]", "[Statistics]")
+          "[Share]", "[Score]", "[Statistics]", "[Deals]")
 HELP_IDS = range(301, 376)
 
 # Everything a consumer fills in or resolves; each must survive translation.

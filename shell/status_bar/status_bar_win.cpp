@@ -44,6 +44,25 @@ void DrawSizeGrip(HDC dc, const RECT& client) {
   }
 }
 
+// The second part's note (a hint's verdict), right-aligned before the grip.
+void DrawNote(HWND bar, HDC dc, const RECT& client) {
+  wchar_t note[kStatusTextChars + 2] = {};
+  if (LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, 1, 0)) > kStatusTextChars) return;
+  SendMessageW(bar, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(note));
+  if (!note[0]) return;
+  RECT rect = client;
+  rect.right -= 20;
+  RECT shadow = rect;
+  shadow.left += 2;
+  shadow.top += 2;
+  shadow.right += 2;
+  constexpr UINT kFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX;
+  SetTextColor(dc, RGB(0, 0, 0));
+  DrawTextW(dc, note, -1, &shadow, kFormat);
+  SetTextColor(dc, RGB(255, 255, 255));
+  DrawTextW(dc, note, -1, &rect, kFormat);
+}
+
 void PaintStatusBar(HWND bar) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(bar, &ps);
@@ -70,6 +89,7 @@ void PaintStatusBar(HWND bar) {
   DrawTextW(dc, text, -1, &shadow, kFormat);
   SetTextColor(dc, RGB(255, 255, 255));
   DrawTextW(dc, text, -1, &textRect, kFormat);
+  DrawNote(bar, dc, client);
 
   DrawSizeGrip(dc, client);
   SelectObject(dc, oldFont);
@@ -129,6 +149,12 @@ void SetStatusBarBrushSource(HBRUSH (*source)()) { brushSource = source ? source
 
 void UpdateStatusText() {
   if (statusBar) SetFirstPartText(FormatStatusText(m_options, game.score, game.elapsedSeconds));
+}
+
+void SetStatusNoteText(const std::u16string& text) {
+  if (!statusBar) return;
+  SendMessageW(statusBar, SB_SETTEXTW, 1 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(Wide(text)));
+  InvalidateRect(statusBar, nullptr, TRUE);
 }
 
 void PlayCardSoundResource() {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // Creates the bar in the main window (hidden when the status-bar option is off),
 // measures its height and runs ConnectStatusAndSound.
 HWND CreateStatusBarControl(HWND parent);
@@ -18,5 +20,7 @@ int StatusBarHeight();
 void SetStatusBarBrushSource(HBRUSH (*source)());
 // Rebuilds the text from the score, the clock and the option bits.
 void UpdateStatusText();
+// The note beside the score (empty: none); it stays until replaced.
+void SetStatusNoteText(const std::u16string& text);
 // Plays the WAVE resource "CARDFLIP" asynchronously.
 void PlayCardSoundResource();

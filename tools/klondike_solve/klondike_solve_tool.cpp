@@ -82,7 +82,6 @@ int main(int argc, char** argv) {
                 result.actions.size(), static_cast<unsigned long long>(result.nodes), ms);
     if (printMoves) PrintLine(result);
   }
-  if (numbers[1] > numbers[0])
-    std::printf("won %d, lost %d, unknown %d\n", counts[0], counts[1], counts[2]);
+  if (numbers[1] > numbers[0]) std::printf("won %d, lost %d, unknown %d\n", counts[0], counts[1], counts[2]);
   return 0;
 }

@@ -50,15 +50,18 @@ void LayWinThroughTheFoundation() {
   LayFoundation(2, kClubs, 5);
   LayPile(*game.tableau[0], {CardOf(1, kSpades), CardOf(4, kSpades)}, 1);
   LayPile(*game.tableau[1], {CardOf(6, kClubs)});
-  LayPile(*game.tableau[2], {CardOf(13, kSpades), CardOf(12, kSpades), CardOf(11, kSpades), CardOf(10, kSpades),
-                             CardOf(9, kSpades), CardOf(8, kSpades), CardOf(7, kSpades), CardOf(6, kSpades),
-                             CardOf(5, kSpades), CardOf(3, kSpades), CardOf(2, kSpades)},
+  LayPile(*game.tableau[2],
+          {CardOf(13, kSpades), CardOf(12, kSpades), CardOf(11, kSpades), CardOf(10, kSpades), CardOf(9, kSpades),
+           CardOf(8, kSpades), CardOf(7, kSpades), CardOf(6, kSpades), CardOf(5, kSpades), CardOf(3, kSpades),
+           CardOf(2, kSpades)},
           10);
-  LayPile(*game.tableau[3], {CardOf(13, kHearts), CardOf(12, kHearts), CardOf(11, kHearts), CardOf(10, kHearts),
-                             CardOf(9, kHearts), CardOf(8, kHearts), CardOf(7, kHearts), CardOf(6, kHearts)},
+  LayPile(*game.tableau[3],
+          {CardOf(13, kHearts), CardOf(12, kHearts), CardOf(11, kHearts), CardOf(10, kHearts), CardOf(9, kHearts),
+           CardOf(8, kHearts), CardOf(7, kHearts), CardOf(6, kHearts)},
           7);
-  LayPile(*game.tableau[4], {CardOf(13, kClubs), CardOf(12, kClubs), CardOf(11, kClubs), CardOf(10, kClubs),
-                             CardOf(9, kClubs), CardOf(8, kClubs), CardOf(7, kClubs)},
+  LayPile(*game.tableau[4],
+          {CardOf(13, kClubs), CardOf(12, kClubs), CardOf(11, kClubs), CardOf(10, kClubs), CardOf(9, kClubs),
+           CardOf(8, kClubs), CardOf(7, kClubs)},
           6);
 }
 
@@ -68,9 +71,8 @@ void LaySpadesOnEveryPile() {
   LayFoundation(0, kClubs, 13);
   LayFoundation(1, kDiamonds, 13);
   LayFoundation(2, kHearts, 13);
-  LayPile(*game.tableau[0], {CardOf(13, kSpades), CardOf(12, kSpades), CardOf(11, kSpades), CardOf(10, kSpades),
-                             CardOf(3, kSpades)},
-          4);
+  LayPile(*game.tableau[0],
+          {CardOf(13, kSpades), CardOf(12, kSpades), CardOf(11, kSpades), CardOf(10, kSpades), CardOf(3, kSpades)}, 4);
   for (int i = 1; i < 7; ++i) LayPile(*game.tableau[i], {CardOf(i + 3, kSpades)});
 }
 
