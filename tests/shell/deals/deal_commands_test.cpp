@@ -39,9 +39,15 @@ TEST_F(DealCommandsTest, ParsesOnlyPlainNumbersThatFit) {
     const char16_t* text;
     bool ok;
     uint32_t number;
-  } cases[] = {{u"0", true, 0},          {u"4294967295", true, 4294967295u}, {u"4294967296", false, 0},
-               {u"", false, 0},          {u"12a", false, 0},                 {u"-1", false, 0},
-               {u" 7", false, 0},        {u"00042", true, 42},               {u"99999999999999999999", false, 0}};
+  } cases[] = {{u"0", true, 0},
+               {u"4294967295", true, 4294967295u},
+               {u"4294967296", false, 0},
+               {u"", false, 0},
+               {u"12a", false, 0},
+               {u"-1", false, 0},
+               {u" 7", false, 0},
+               {u"00042", true, 42},
+               {u"99999999999999999999", false, 0}};
   for (const Case& c : cases) {
     uint32_t number = 0;
     EXPECT_EQ(ParseDealNumber(c.text, &number), c.ok);
