@@ -12,6 +12,7 @@ KlondikeGame game;
 namespace {
 
 uint32_t dealSerial = 0;
+bool (*dealNumberSource)(uint32_t* number) = nullptr;
 
 int Trunc(double value) { return static_cast<int>(value); }
 
@@ -101,6 +102,15 @@ void LayOutPiles() {
 
 void NewDeal() {
   if (!game.stock) return;
+  uint32_t number = 0;
+  if (dealNumberSource && dealNumberSource(&number)) SeedRandom(number);
+  NewDealFromGenerator();
+}
+
+void SetDealNumberSource(bool (*source)(uint32_t* number)) { dealNumberSource = source; }
+
+void NewDealFromGenerator() {
+  if (!game.stock) return;
   const ScoringMode mode = CurrentScoringMode();
   const bool drawThree = OptionSet(kOptionDrawThree);
   if (mode == kScoringVegas) {
@@ -155,5 +165,6 @@ CardRegion* PileOfId(int id) {
 
 void ResetGame() {
   game = KlondikeGame();
+  dealNumberSource = nullptr;
   undoRecord = UndoRecord();
 }

@@ -11,6 +11,7 @@
 #include "platform/win32/window_system_win.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win.h"
+#include "shell/deals/winnable_option.h"
 #include "shell/main_window_win.h"
 #include "shell/options/shell_settings.h"
 #include "shell/placement/window_placement_win.h"
@@ -100,6 +101,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (!IsWindowVisible(window)) ShowMainWindowFirstTime(window);
   UpdateWindow(window);
   const int exitCode = RunMessageLoop(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(103)));
+  EndWinnableOnly();
   SaveSettings();
   CoUninitialize();
   return exitCode;

@@ -8,7 +8,7 @@ uint32_t CurrentDealNumber() { return game.dealNumber; }
 void DealNumber(uint32_t number) {
   // Nothing draws from the generator between the start of a deal and its shuffle.
   SeedRandom(number);
-  NewDeal();
+  NewDealFromGenerator();
 }
 
 void RestartDeal() { DealNumber(game.dealNumber); }

@@ -6,6 +6,7 @@
 #include "platform/win32/wide_text_win.h"
 #include "shell/deals/deal_commands.h"
 #include "shell/deals/select_deal_ids.h"
+#include "shell/deals/winnable_option.h"
 #include "shell/status_bar/status_bar_win.h"
 
 namespace {
@@ -87,4 +88,5 @@ bool RunSelectDealDialog(HWND owner, uint32_t current, uint32_t* chosen) {
 void ConnectDealCommands(HWND mainWindow) {
   owningWindow = mainWindow;
   InstallDealCommandHooks({AskDealNumber, SetNote});
+  LoadWinnableOnly();
 }

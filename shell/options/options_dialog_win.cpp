@@ -5,6 +5,8 @@
 #include "game/options.h"
 #include "i18n/text_lookup.h"
 #include "platform/win32/wide_text_win.h"
+#include "shell/deals/deal_commands.h"
+#include "shell/deals/winnable_option.h"
 #include "shell/options/options_ids.h"
 #include "shell/options/options_rules.h"
 #include "shell/shell_state.h"
@@ -34,6 +36,7 @@ constexpr Caption kCaptions[] = {
     {IDC_KEEP_SCORE, 51011},
     {IDOK, 51012},
     {IDCANCEL, 51013},
+    {IDC_WINNABLE_ONLY, kWinnableOnlyText},
 };
 
 int ScoringRadio(ScoringMode scoring) {
@@ -71,6 +74,7 @@ OptionsChoice ReadChoice(HWND dialog) {
 INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
     ShowChoice(dialog, ChoiceOf(m_options));
+    CheckDlgButton(dialog, IDC_WINNABLE_ONLY, WinnableOnly() ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
   }
   if (message != WM_COMMAND) return FALSE;
@@ -83,6 +87,7 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return TRUE;
     case IDOK:
       m_options = OptionsAfter(m_options, ReadChoice(dialog));
+      SetWinnableOnly(Checked(dialog, IDC_WINNABLE_ONLY));
       UpdateStatusText();
       EndDialog(dialog, 1);
       return TRUE;
