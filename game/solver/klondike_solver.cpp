@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kMaxDepth = 640;
 constexpr int kMaxActions = 4096;
+// The share of the budget the narrow search may use before the full one starts.
+constexpr double kNarrowShare = 0.5;
 
 uint64_t Mix(uint64_t x) {
   x ^= x >> 30;
@@ -126,11 +128,21 @@ bool WriteLine(SolverWorkspace& w, const SolverPosition& start, int depth, Solve
 
 }  // namespace
 
-SolveResult SolvePosition(SolverWorkspace& w, const SolverPosition& start, const SolveBudget& budget) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point began = Clock::now();
-  SolveResult result;
-  if (++w.generation == 0) {  // after four billion solves the stamps wrap: start clean
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Limits {
+  Clock::time_point deadline;
+  uint64_t maxNodes;
+  const std::atomic<bool>* cancel;
+};
+
+// One depth-first search over the move set; kLost means only that this set
+// was exhausted.
+SolveVerdict Search(SolverWorkspace& w, const SolverPosition& start, const Limits& limits, MoveSet set,
+                    SolveResult& result) {
+  if (++w.generation == 0) {  // after four billion searches the stamps wrap: start clean
     for (TableEntry& e : w.table) e.generation = 0;
     w.generation = 1;
   }
@@ -139,12 +151,9 @@ SolveResult SolvePosition(SolverWorkspace& w, const SolverPosition& start, const
   Frame& root = w.frames[0];
   root.position = start;
   SendUpSafeCards(root.position, nullptr);
-  if (IsWon(root.position)) {
-    result.verdict = WriteLine(w, start, 0, result) ? SolveVerdict::kWon : SolveVerdict::kUnknown;
-    return result;
-  }
+  if (IsWon(root.position)) return WriteLine(w, start, 0, result) ? SolveVerdict::kWon : SolveVerdict::kUnknown;
   w.Insert(FingerprintOf(root.position));
-  root.count = static_cast<int16_t>(GenerateCandidates(root.position, root.candidates));
+  root.count = static_cast<int16_t>(GenerateCandidates(root.position, root.candidates, set));
   root.next = 0;
   bool complete = root.count >= 0;  // a proven loss needs every move of every position tried
   if (root.count < 0) root.count = 0;
@@ -158,10 +167,10 @@ SolveResult SolvePosition(SolverWorkspace& w, const SolverPosition& start, const
     }
     const Candidate& c = f.candidates[f.next++];
     if ((++result.nodes & 1023) == 0) {
-      const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-      if (seconds > budget.maxSeconds || (budget.cancel && budget.cancel->load(std::memory_order_relaxed))) break;
+      if (Clock::now() > limits.deadline || (limits.cancel && limits.cancel->load(std::memory_order_relaxed)))
+        return SolveVerdict::kUnknown;
     }
-    if (result.nodes >= budget.maxNodes || w.Full()) break;
+    if (result.nodes >= limits.maxNodes || w.Full()) return SolveVerdict::kUnknown;
     if (depth + 1 >= kMaxDepth) {
       complete = false;
       continue;
@@ -170,12 +179,10 @@ SolveResult SolvePosition(SolverWorkspace& w, const SolverPosition& start, const
     child.position = f.position;
     ApplyCandidate(child.position, c, nullptr);
     SendUpSafeCards(child.position, nullptr);
-    if (IsWon(child.position)) {
-      result.verdict = WriteLine(w, start, depth + 1, result) ? SolveVerdict::kWon : SolveVerdict::kUnknown;
-      return result;
-    }
+    if (IsWon(child.position))
+      return WriteLine(w, start, depth + 1, result) ? SolveVerdict::kWon : SolveVerdict::kUnknown;
     if (!w.Insert(FingerprintOf(child.position))) continue;
-    child.count = static_cast<int16_t>(GenerateCandidates(child.position, child.candidates));
+    child.count = static_cast<int16_t>(GenerateCandidates(child.position, child.candidates, set));
     child.next = 0;
     if (child.count < 0) {
       complete = false;
@@ -183,6 +190,27 @@ SolveResult SolvePosition(SolverWorkspace& w, const SolverPosition& start, const
     }
     ++depth;
   }
-  result.verdict = depth < 0 && complete ? SolveVerdict::kLost : SolveVerdict::kUnknown;
+  return complete ? SolveVerdict::kLost : SolveVerdict::kUnknown;
+}
+
+}  // namespace
+
+SolveResult SolvePosition(SolverWorkspace& w, const SolverPosition& start, const SolveBudget& budget) {
+  const Clock::time_point began = Clock::now();
+  const auto seconds = [](double s) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+  };
+  SolveResult result;
+  // Most wins lie within the narrow moves, where the search is far smaller; a
+  // loss is proven only by the search over every move, which gets the rest.
+  const Limits narrow{began + seconds(budget.maxSeconds * kNarrowShare),
+                      static_cast<uint64_t>(static_cast<double>(budget.maxNodes) * kNarrowShare), budget.cancel};
+  if (Search(w, start, narrow, MoveSet::kNarrow, result) == SolveVerdict::kWon) {
+    result.verdict = SolveVerdict::kWon;
+    return result;
+  }
+  const Limits all{began + seconds(budget.maxSeconds), budget.maxNodes, budget.cancel};
+  result.verdict = Search(w, start, all, MoveSet::kAll, result);
+  if (result.verdict != SolveVerdict::kWon) result.actions.clear();
   return result;
 }

@@ -92,7 +92,18 @@ int RunStart(const SolverPile& pile) {
   return start;
 }
 
-void AddTableauMoves(const SolverPosition& p, Adder& adder) {
+// A King that an empty pile would help: in the talon, or face up above other cards.
+bool KingWantsRoom(const SolverPosition& p) {
+  for (int k = 0; k < p.talonCount; ++k)
+    if (RankOfValue(p.talon[k]) == 12) return true;
+  for (const SolverPile& pile : p.tableau)
+    for (int k = pile.faceDown > 0 ? pile.faceDown : 1; k < pile.count; ++k)
+      if (RankOfValue(pile.cards[k]) == 12) return true;
+  return false;
+}
+
+void AddTableauMoves(const SolverPosition& p, Adder& adder, MoveSet set) {
+  const bool roomWanted = set == MoveSet::kAll || KingWantsRoom(p);
   for (int i = 0; i < kSolverPiles; ++i) {
     const SolverPile& pile = p.tableau[i];
     if (pile.count == 0) continue;
@@ -105,10 +116,12 @@ void AddTableauMoves(const SolverPosition& p, Adder& adder) {
       int priority = 20;
       if (start == pile.faceDown && pile.faceDown > 0)
         priority = 70 + pile.faceDown;
-      else if (start == 0)
+      else if (start == 0 && roomWanted)
         priority = 40;
-      else if (FitsFoundation(p, pile.cards[start - 1]))
+      else if (start > 0 && FitsFoundation(p, pile.cards[start - 1]))
         priority = 60;
+      else if (set == MoveSet::kNarrow)
+        continue;
       bool emptyTried = false;
       for (int j = 0; j < kSolverPiles; ++j) {
         if (j == i) continue;
@@ -188,11 +201,11 @@ void AddFoundationMoves(const SolverPosition& p, Adder& adder) {
 
 }  // namespace
 
-int GenerateCandidates(const SolverPosition& p, Candidate* out) {
+int GenerateCandidates(const SolverPosition& p, Candidate* out, MoveSet set) {
   Adder adder{out};
-  AddTableauMoves(p, adder);
+  AddTableauMoves(p, adder, set);
   AddTalonMoves(p, adder);
-  AddFoundationMoves(p, adder);
+  if (set == MoveSet::kAll) AddFoundationMoves(p, adder);
   if (adder.overflow) return -1;
   // Insertion sort, best first; the lists are short and already nearly in order.
   for (int i = 1; i < adder.count; ++i) {

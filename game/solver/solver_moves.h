@@ -40,8 +40,12 @@ struct ActionSink {
   }
 };
 
+// Every legal move, or only those that rarely lose a win by their absence:
+// the narrow set leaves out splitting a run whose uncovered card cannot go up,
+// and taking cards back from the foundations.
+enum class MoveSet { kAll, kNarrow };
 // Fills `out` best first; returns how many, or -1 when they do not fit.
-int GenerateCandidates(const SolverPosition& p, Candidate* out);
+int GenerateCandidates(const SolverPosition& p, Candidate* out, MoveSet set = MoveSet::kAll);
 void ApplyCandidate(SolverPosition& p, const Candidate& c, ActionSink* sink);
 // Turns uncovered cards and sends up every tableau top no other card can need.
 void SendUpSafeCards(SolverPosition& p, ActionSink* sink);
