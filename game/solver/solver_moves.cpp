@@ -92,18 +92,64 @@ int RunStart(const SolverPile& pile) {
   return start;
 }
 
-// A King that an empty pile would help: in the talon, or face up above other cards.
+// A King that an empty pile would help: in the talon, on its foundation, or
+// face up above other cards. Emptying a pile pays off only when a King goes
+// there next, and putting the move off until then loses nothing.
 bool KingWantsRoom(const SolverPosition& p) {
   for (int k = 0; k < p.talonCount; ++k)
     if (RankOfValue(p.talon[k]) == 12) return true;
+  for (int suit = 0; suit < 4; ++suit)
+    if (p.foundation[suit] == 13) return true;
   for (const SolverPile& pile : p.tableau)
     for (int k = pile.faceDown > 0 ? pile.faceDown : 1; k < pile.count; ++k)
       if (RankOfValue(pile.cards[k]) == 12) return true;
   return false;
 }
 
+// The card could be moved now: anywhere in the talon, on top of its
+// foundation, or in the face-up run on top of a pile.
+bool Accessible(const SolverPosition& p, int value) {
+  for (int k = 0; k < p.talonCount; ++k)
+    if (p.talon[k] == value) return true;
+  if (p.foundation[SuitOfValue(value)] == RankOfValue(value) + 1) return true;
+  for (const SolverPile& pile : p.tableau)
+    for (int k = RunStart(pile); k < pile.count && pile.count > 0; ++k)
+      if (pile.cards[k] == value) return true;
+  return false;
+}
+
+// A card may go onto this one (a tableau card of the other colour, one rank lower).
+bool SomethingCanGoOn(const SolverPosition& p, int value) {
+  const int rank = RankOfValue(value);
+  if (rank == 0) return false;
+  const int suits[2] = {IsBlackValue(value) ? 1 : 0, IsBlackValue(value) ? 2 : 3};
+  for (int suit : suits)
+    if (Accessible(p, (rank - 1) * 4 + suit)) return true;
+  return false;
+}
+
+// Splitting a run of pile i below `start` pays off only if the card it uncovers
+// is used next: something goes on it, or its own run moves on. Deferring the
+// split to that moment loses nothing, so a split that cannot pay off now is left out.
+bool SplitCanPayOff(const SolverPosition& p, int i, int start) {
+  const SolverPile& pile = p.tableau[i];
+  const int moving = pile.cards[start];
+  const int twin = RankOfValue(moving) * 4 + (3 - SuitOfValue(moving));
+  if (Accessible(p, twin)) return true;
+  for (int k = RunStart(pile); k < start; ++k) {
+    for (int j = 0; j < kSolverPiles; ++j) {
+      if (j == i) continue;
+      const SolverPile& target = p.tableau[j];
+      if (target.count == 0 ? RankOfValue(pile.cards[k]) == 12 && k > 0
+                            : FitsOn(pile.cards[k], target.cards[target.count - 1]))
+        return true;
+    }
+  }
+  return false;
+}
+
 void AddTableauMoves(const SolverPosition& p, Adder& adder, MoveSet set) {
-  const bool roomWanted = set == MoveSet::kAll || KingWantsRoom(p);
+  const bool roomWanted = KingWantsRoom(p);
   for (int i = 0; i < kSolverPiles; ++i) {
     const SolverPile& pile = p.tableau[i];
     if (pile.count == 0) continue;
@@ -116,11 +162,13 @@ void AddTableauMoves(const SolverPosition& p, Adder& adder, MoveSet set) {
       int priority = 20;
       if (start == pile.faceDown && pile.faceDown > 0)
         priority = 70 + pile.faceDown;
-      else if (start == 0 && roomWanted)
+      else if (start == 0 && !roomWanted)
+        continue;
+      else if (start == 0)
         priority = 40;
       else if (start > 0 && FitsFoundation(p, pile.cards[start - 1]))
         priority = 60;
-      else if (set == MoveSet::kNarrow)
+      else if (set == MoveSet::kNarrow || !SplitCanPayOff(p, i, start))
         continue;
       bool emptyTried = false;
       for (int j = 0; j < kSolverPiles; ++j) {
@@ -187,6 +235,8 @@ void AddFoundationMoves(const SolverPosition& p, Adder& adder) {
     SolverPosition without = p;
     --without.foundation[suit];
     if (NothingNeeds(without, value)) continue;  // it would only come straight back
+    // As with a split: worth it only when a card can go on it next.
+    if (!SomethingCanGoOn(without, value)) continue;
     bool emptyTried = false;
     for (int j = 0; j < kSolverPiles; ++j) {
       const SolverPile& target = p.tableau[j];
