@@ -166,6 +166,16 @@ TEST_F(SolverTest, DealPositionIsTheTableDealtFromThatNumber) {
   for (int k = 0; k < 24; ++k) EXPECT_EQ(table.talon[k], dealt.talon[k]);
 }
 
+// Pinned, so that every build and every run deals the same cards for a number.
+TEST_F(SolverTest, DealNumberOneIsTheSameEverywhere) {
+  const SolverPosition p = DealPosition(1, {});
+  const int tops[kSolverPiles] = {CardOf(7, kSpades), CardOf(6, kDiamonds), CardOf(7, kHearts), CardOf(3, kSpades),
+                                  CardOf(2, kClubs),  CardOf(12, kSpades),  CardOf(9, kSpades)};
+  for (int i = 0; i < kSolverPiles; ++i) EXPECT_EQ(p.tableau[i].cards[p.tableau[i].count - 1], tops[i]) << i;
+  EXPECT_EQ(p.talon[0], CardOf(11, kSpades));  // the stock's top card, turned first
+  EXPECT_EQ(p.talon[23], CardOf(6, kSpades));
+}
+
 TEST_F(SolverTest, HintsFollowedOneByOneWinTheGame) {
   StartHeadlessTable(kStandardDrawOne);
   LayWinThroughTheFoundation();
