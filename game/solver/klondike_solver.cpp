@@ -20,6 +20,16 @@ uint64_t Mix(uint64_t x) {
   return x;
 }
 
+// Waste counts from which the stock brings up the same cards for the same
+// recycles are one: having turned exactly one group is as having turned none,
+// and with unlimited passes so is any whole number of groups, or the whole stock.
+uint64_t CanonicalWasteCount(const SolverPosition& p) {
+  const int w = p.wasteCount;
+  if (w == p.drawCount) return 0;
+  if (p.recyclesLeft == kUnlimitedRecycles && (w % p.drawCount == 0 || w == p.talonCount)) return 0;
+  return static_cast<uint64_t>(w);
+}
+
 struct Fingerprint {
   uint64_t a;
   uint32_t b;
@@ -43,10 +53,7 @@ Fingerprint FingerprintOf(const SolverPosition& p) {
     t1 = (t1 ^ (p.talon[k] + 1u)) * 0x100000001b3ull;
     t2 = (t2 + p.talon[k] + 3u) * 0x9e3779b97f4a7c15ull;
   }
-  // Drawing one card at a time with unlimited passes, every stock card can be
-  // reached from anywhere: where the waste stands does not matter.
-  const bool anyCardReachable = p.drawCount == 1 && p.recyclesLeft == kUnlimitedRecycles;
-  const uint64_t wasteCount = anyCardReachable ? 0 : p.wasteCount;
+  const uint64_t wasteCount = CanonicalWasteCount(p);
   const uint64_t rest = p.foundation[0] | p.foundation[1] << 4 | p.foundation[2] << 8 | p.foundation[3] << 12 |
                         uint64_t{p.talonCount} << 16 | wasteCount << 24 | uint64_t(uint8_t(p.recyclesLeft)) << 32;
   a += Mix(t1 ^ rest);

@@ -187,6 +187,20 @@ void AddTableauMoves(const SolverPosition& p, Adder& adder, MoveSet set) {
   }
 }
 
+// Every tableau pile a single card may go onto; of the empty piles, which are all alike, the first.
+template <typename Fn>
+void ForEachPileTaking(const SolverPosition& p, int value, Fn add) {
+  bool emptyTried = false;
+  for (int j = 0; j < kSolverPiles; ++j) {
+    const SolverPile& target = p.tableau[j];
+    if (target.count == 0) {
+      if (emptyTried) continue;
+      emptyTried = true;
+    }
+    if (TakesCard(target, value)) add(j);
+  }
+}
+
 void AddTalonMoves(const SolverPosition& p, Adder& adder) {
   if (p.talonCount == 0) return;
   bool seen[kTalonCards + 1] = {};
@@ -202,15 +216,7 @@ void AddTalonMoves(const SolverPosition& p, Adder& adder) {
       adder.Add(c);
     };
     if (FitsFoundation(p, value)) add(CandidateKind::kTalonToFoundation, 0, 60);
-    bool emptyTried = false;
-    for (int j = 0; j < kSolverPiles; ++j) {
-      const SolverPile& target = p.tableau[j];
-      if (target.count == 0) {
-        if (emptyTried) continue;
-        emptyTried = true;
-      }
-      if (TakesCard(target, value)) add(CandidateKind::kTalonToTableau, j, 50);
-    }
+    ForEachPileTaking(p, value, [&](int j) { add(CandidateKind::kTalonToTableau, j, 50); });
   };
   int clicks = 0;
   int wasteTop = p.wasteCount;
@@ -237,15 +243,7 @@ void AddFoundationMoves(const SolverPosition& p, Adder& adder) {
     if (NothingNeeds(without, value)) continue;  // it would only come straight back
     // As with a split: worth it only when a card can go on it next.
     if (!SomethingCanGoOn(without, value)) continue;
-    bool emptyTried = false;
-    for (int j = 0; j < kSolverPiles; ++j) {
-      const SolverPile& target = p.tableau[j];
-      if (target.count == 0) {
-        if (emptyTried) continue;
-        emptyTried = true;
-      }
-      if (TakesCard(target, value)) adder.Add(Make(CandidateKind::kFoundationToTableau, suit, j, 1, 10));
-    }
+    ForEachPileTaking(p, value, [&](int j) { adder.Add(Make(CandidateKind::kFoundationToTableau, suit, j, 1, 10)); });
   }
 }
 

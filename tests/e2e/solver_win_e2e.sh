@@ -9,6 +9,7 @@ solver=$2
 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/wine-env.sh"
+source "$here/window_geometry.sh"
 deal=33
 name=Solverline
 mkdir -p "$out"
@@ -41,11 +42,7 @@ start_game() {
   game=$!
   window=$(wait_window '^Quenlore ') || { echo "e2e: the main window did not appear"; exit 1; }
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  info=$(xwininfo -id "$window")
-  X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
-  HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
+  read_window_geometry
 }
 
 screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')

@@ -30,12 +30,8 @@ shot() {
   import -window root "$out/$1.png"
   "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
 }
-# The client area on the screen (xwininfo, not xdotool, gives its true origin under a window manager).
-info=$(xwininfo -id "$window")
-X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
-HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
+source "$here/window_geometry.sh"
+read_window_geometry
 screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
 geometry="$screen_width $X $Y $WIDTH $HEIGHT"
 
