@@ -18,6 +18,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_store_win.h"
 #include "shell/language_setting.h"
+#include "shell/deals/winnable_option.h"
 #include "shell/main_window_win.h"
 #include "shell/options/shell_settings.h"
 #include "shell/placement/window_placement_win.h"
@@ -128,6 +129,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   if (IsStartupLaunch(arguments)) ShowWindow(window, SW_SHOWMINNOACTIVE);
   UpdateWindow(window);
   const int exitCode = RunMessageLoop(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(103)));
+  EndWinnableOnly();
   SaveSettings();
   CoUninitialize();
   return exitCode;
