@@ -4,6 +4,7 @@
 #include "cards/keyboard/keyboard_cursor.h"
 #include "cards/table_hooks.h"
 #include "game/automatic_move.h"
+#include "game/deals/deal_numbers.h"
 #include "game/game_clock.h"
 #include "game/saved_game/kept_game.h"
 #include "game/shell_hooks.h"
@@ -146,7 +147,9 @@ void InstallProgramHooks() {
   KeptGameHooks kept;
   kept.awaitingCount = GameAwaitingCount;
   kept.resumeCounting = NoteGameResumed;
-  InstallKeptGameHooks(kept);  // the deal number joins them where deals are numbered
+  kept.currentDealNumber = KeptDealNumber;
+  kept.restoreDealNumber = RestoreKeptDealNumber;
+  InstallKeptGameHooks(kept);
 
   InstallCommandHooks(ProgramCommandHooks());
 

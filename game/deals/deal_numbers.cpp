@@ -12,3 +12,10 @@ void DealNumber(uint32_t number) {
 }
 
 void RestartDeal() { DealNumber(game.dealNumber); }
+
+bool KeptDealNumber(uint32_t* number) {
+  *number = game.dealNumber;
+  return true;
+}
+
+void RestoreKeptDealNumber(uint32_t number) { game.dealNumber = number; }

@@ -10,3 +10,6 @@ uint32_t CurrentDealNumber();
 void DealNumber(uint32_t number);
 // The deal on the table again, from its first card.
 void RestartDeal();
+// The deal number as a kept game carries it across a restart of the program.
+bool KeptDealNumber(uint32_t* number);
+void RestoreKeptDealNumber(uint32_t number);

@@ -5,9 +5,12 @@
 #include "game/deals/deal_numbers.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
+#include "game/saved_game/kept_game.h"
 #include "i18n/text_lookup.h"
+#include "settings/settings_store.h"
 #include "shell/commands.h"
 #include "tests/support/headless_klondike.h"
+#include "tests/support/memory_profile.h"
 
 namespace {
 
@@ -70,6 +73,27 @@ TEST_F(DealCommandsTest, RestartDealsTheSamePilesAndCountsAsANewDeal) {
   EXPECT_TRUE(SamePiles(before, after));
   EXPECT_EQ(CurrentDealNumber(), number);
   EXPECT_EQ(game.score, -104);  // Vegas with the score kept charges the restart as a deal
+}
+
+// A game kept over a restart of the program keeps its number: Restart deals its cards.
+TEST_F(DealCommandsTest, AKeptGameRestartsItsOwnDeal) {
+  IniPath = u"C:\\Games\\Quenlore.ini";
+  InstallMemoryProfile();
+  StartHeadlessKlondike(4242, kOptionStandard);
+  InstallKeptGameHooks({.currentDealNumber = KeptDealNumber, .restoreDealNumber = RestoreKeptDealNumber});
+  SetKeepGameOnClose(true);
+  CardStack dealt[13], restarted[13];
+  TakePiles(dealt);
+  ClickStock();
+  ASSERT_TRUE(KeepGameForLater());
+  DealNumber(5);  // the next start deals before it looks for a kept game
+  ASSERT_TRUE(BringBackKeptGame());
+  EXPECT_EQ(CurrentDealNumber(), 4242u);
+  ASSERT_TRUE(DispatchCommandNumber(kCmdRestartDeal));
+  TakePiles(restarted);
+  EXPECT_TRUE(SamePiles(dealt, restarted));
+  InstallKeptGameHooks({});
+  SetKeepGameOnClose(false);
 }
 
 TEST_F(DealCommandsTest, SelectDealDealsTheNumberChosen) {
