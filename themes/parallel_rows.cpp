@@ -1,8 +1,6 @@
 #include "themes/parallel_rows.h"
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -25,34 +23,5 @@ void ForRowBands(int rows, const std::function<void(int first, int last)>& work)
     workers.emplace_back([&work, begin, end] { work(begin, end); });
   }
   work(0, first);
-  for (std::thread& worker : workers) worker.join();
-}
-
-void ProduceRowsConsumeInOrder(int rows, const std::function<void(int y)>& produce,
-                               const std::function<void(int y)>& consume) {
-  // The consumer mostly waits, so it gets no core of its own.
-  const int producers = ThreadsAvailable() > 1 ? std::min(rows, static_cast<int>(ThreadsAvailable())) : 0;
-  if (producers < 1) {
-    for (int y = 0; y < rows; ++y) {
-      produce(y);
-      consume(y);
-    }
-    return;
-  }
-  std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[rows]);
-  for (int y = 0; y < rows; ++y) ready[y].store(false, std::memory_order_relaxed);
-  std::vector<std::thread> workers;
-  workers.reserve(producers);
-  for (int w = 0; w < producers; ++w)
-    workers.emplace_back([&, w] {
-      for (int y = w; y < rows; y += producers) {
-        produce(y);
-        ready[y].store(true, std::memory_order_release);
-      }
-    });
-  for (int y = 0; y < rows; ++y) {
-    while (!ready[y].load(std::memory_order_acquire)) std::this_thread::yield();
-    consume(y);
-  }
   for (std::thread& worker : workers) worker.join();
 }
