@@ -1,10 +1,10 @@
 #include "themes/lacquer_picture.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include "cards/shared_random.h"
+#include "platform/parallel_work.h"
 #include "themes/parallel_rows.h"
 #include "themes/plasma_grid.h"
 
@@ -93,11 +93,15 @@ bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plas
   if (!picture.Create(size, size)) return false;
   // The clouds draw on their own generator, so they grow beside the noise.
   PlasmaGrid plasma;
-  std::thread clouds([&plasma, size, &recipe, plasmaSeed] {
-    ThemeRandom random{plasmaSeed};
-    plasma = ComputePlasmaGrid(size, recipe.roughness, random);
+  std::vector<uint8_t> grey;
+  RunInParallel(2, [&](int part) {
+    if (part == 0) {
+      ThemeRandom random{plasmaSeed};
+      plasma = ComputePlasmaGrid(size, recipe.roughness, random);
+    } else {
+      grey = GreyNoise();
+    }
   });
-  const std::vector<uint8_t> grey = GreyNoise();
   const Enlarger enlarged{grey, Samples(size)};
 
   uint8_t colour[256][4];  // blue, green, red, alpha 0
@@ -109,7 +113,6 @@ bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plas
   }
   const uint8_t* mix = MixTable();
   const uint8_t* mixOverOpaque = mix + 255 * 256;  // the plasma's alpha is 255
-  clouds.join();
 
   // The grid's row index is the picture's column; tiles keep both walks
   // within the cache.

@@ -5,6 +5,7 @@
 #include "cards/shared_random.h"
 #include "themes/caustics_picture.h"
 #include "themes/lacquer_picture.h"
+#include "themes/parallel_rows.h"
 
 int32_t m_theme = 0;
 
@@ -67,13 +68,15 @@ bool TintedCopy(const DibImage& picture, uint32_t menuColour, DibImage& tinted) 
   if (!picture.Valid() || !tinted.Create(picture.width, picture.height)) return false;
   const int menu[3] = {static_cast<int>((menuColour >> 16) & 0xFF), static_cast<int>((menuColour >> 8) & 0xFF),
                        static_cast<int>(menuColour & 0xFF)};  // blue, green, red
-  for (int y = 0; y < picture.height; ++y) {
-    const uint8_t* in = picture.Row(y);
-    uint8_t* out = tinted.Row(y);
-    for (int x = 0; x < picture.width * 4; x += 4) {
-      for (int k = 0; k < 3; ++k) out[x + k] = static_cast<uint8_t>(0.5 * menu[k] + 0.5 * in[x + k]);
-      out[x + 3] = 0;
+  ForRowBands(picture.height, [&](int firstRow, int lastRow) {
+    for (int y = firstRow; y < lastRow; ++y) {
+      const uint8_t* in = picture.Row(y);
+      uint8_t* out = tinted.Row(y);
+      for (int x = 0; x < picture.width * 4; x += 4) {
+        for (int k = 0; k < 3; ++k) out[x + k] = static_cast<uint8_t>(0.5 * menu[k] + 0.5 * in[x + k]);
+        out[x + 3] = 0;
+      }
     }
-  }
+  });
   return true;
 }
