@@ -4,6 +4,7 @@
 #include <objbase.h>
 
 #include "cards/shared_random.h"
+#include "cards/table_paint.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "graphics/pictures/artwork_images.h"
@@ -112,6 +113,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   RebuildMenuBar();
   UpdateStatusText();
   RestoreWindowPlacement(window);
+  // The dealt table's pictures, now that the menu bar and the placement have
+  // settled the card size, are made while the window is shown.
+  if (!leaderboardView) PrepareTableAhead(TheTable());
   if (!IsWindowVisible(window)) ShowMainWindowFirstTime(window);
   UpdateWindow(window);
   const int exitCode = RunMessageLoop(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(103)));

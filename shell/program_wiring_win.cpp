@@ -124,7 +124,8 @@ void InstallProgramHooks() {
   InstallTableHooks({.drawCardPicture = DrawCardPicture,
                      .playCardSound = PlayCardSound,
                      .initCardGraphics = InitCardGraphics,
-                     .preparePictures = PreparePictures});
+                     .preparePictures = PreparePictures,
+                     .preparePicturesAhead = BeginPreparingPictures});
   InstallKeyboardHooks({NotifyCursorFocus});
   SetCardSoundPlayer(PlayCardSoundResource);
   InstallSystemShellOpener();
