@@ -25,6 +25,7 @@
 #include "shell/status_bar/status_bar_win.h"
 #include "themes/dark_mode/dark_controls_win.h"
 #include "themes/dark_mode/dark_mode_win.h"
+#include "themes/theme_brushes_win.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   CreateStatusBar(window);
   LayOutMainWindow();
   OutputDebugStringA("4/n");
+  BuildThemeBrushes();  // begun with the settings, it was made while the window was created
   RebuildMenuBar();
   UpdateStatusText();
   RestoreWindowPlacement(window);

@@ -153,7 +153,7 @@ void InstallProgramHooks() {
   SetFillLanguageMenuHook(FillLanguageMenu);
   SetSettingsLoadHooks({.setTheme = SetTheme,
                         .startGraphics = StartGraphics,
-                        .buildThemeBrushes = BuildThemeBrushes,
+                        .buildThemeBrushes = BeginBuildingThemeBrushes,  // finished before the menu bar
                         .loadLeaderboards = EnsureLeaderboardLoaded});
   SetThemeChangedHook(ThemeChanged);
   SetMenuBarPainterHook(PaintThemedMenuBar);

@@ -45,15 +45,30 @@ constexpr Recipe kRecipes[kThemeCount] = {
     Lacquer({80, 0, 30}, {180, 0, 30}, 0),        // Red Table
 };
 
+const Recipe& RecipeOf(int theme) { return kRecipes[theme >= 0 && theme < kThemeCount ? theme : 0]; }
+
 }  // namespace
 
 bool GenerateThemePicture(int theme, DibImage& picture) {
-  const Recipe& recipe = kRecipes[theme >= 0 && theme < kThemeCount ? theme : 0];
+  RandomSequence random{RandomState()};
+  const bool made = GenerateThemePicture(theme, picture, random);
+  SeedRandom(random.state);
+  return made;
+}
+
+uint64_t ThemeRandomDraws(int theme) {
+  const Recipe& recipe = RecipeOf(theme);
+  if (recipe.kind != Kind::kLacquer) return 0;
+  return (recipe.plasmaSeed == kDrawnSeed ? 1 : 0) + kLacquerNoiseDraws;
+}
+
+bool GenerateThemePicture(int theme, DibImage& picture, RandomSequence& random) {
+  const Recipe& recipe = RecipeOf(theme);
   switch (recipe.kind) {
     case Kind::kLacquer: {
-      const uint32_t seed = recipe.plasmaSeed == kDrawnSeed ? static_cast<uint32_t>(NextRandom())
+      const uint32_t seed = recipe.plasmaSeed == kDrawnSeed ? static_cast<uint32_t>(random.Next())
                                                             : static_cast<uint32_t>(recipe.plasmaSeed);
-      return GenerateLacquerPicture(kLacquerSize, recipe.lacquer, seed, picture);
+      return GenerateLacquerPicture(kLacquerSize, recipe.lacquer, seed, picture, random);
     }
     case Kind::kCaustics: return GenerateCausticsPicture(kCausticsSize, kCausticsTime, picture);
     case Kind::kSolid:
