@@ -1,6 +1,7 @@
 #include "platform/parallel_work.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,15 +12,20 @@ namespace {
 
 constexpr unsigned kMaxThreads = 8;
 
-// One call's tasks. Its fields are guarded by the pool's lock; it lives on the
-// caller's stack, so a helper touches it only under the lock, and the caller
-// returns only once every task it handed out is done.
+// One call's tasks, on the caller's stack. Tasks are taken without the pool's
+// lock; a helper holds the batch only while it counts as a user and runs every
+// task it took before it lets go, so once the batch has left the queue and has
+// no users, every task has run.
 struct Batch {
   const std::function<void(int)>* task = nullptr;
   int count = 0;
-  int next = 0;  // the first task not yet taken
-  int done = 0;
+  std::atomic<int> next{0};  // the first task not yet taken
+  int users = 0;             // helpers holding the batch; guarded by the pool's lock
 };
+
+void Drain(Batch& batch) {
+  for (int i = batch.next++; i < batch.count; i = batch.next++) (*batch.task)(i);
+}
 
 class HelperPool {
  public:
@@ -37,36 +43,25 @@ class HelperPool {
     batch.task = &task;
     batch.count = count;
     const unsigned wanted = std::min(static_cast<unsigned>(count), Threads()) - 1;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      while (helpers_.size() < wanted) helpers_.emplace_back([this] { Serve(); });
-      if (wanted > 0) queue_.push_back(&batch);
+    if (wanted > 0) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        while (helpers_.size() < wanted) helpers_.emplace_back([this] { Serve(); });
+        queue_.push_back(&batch);
+      }
+      work_.notify_all();
     }
-    if (wanted > 0) work_.notify_all();
+    Drain(batch);
     std::unique_lock<std::mutex> lock(mutex_);
-    for (int i; (i = Take(batch)) >= 0;) RunTask(batch, i, lock);
-    finished_.wait(lock, [&] { return batch.done == batch.count; });
+    Forget(&batch);
+    released_.wait(lock, [&] { return batch.users == 0; });
   }
 
  private:
   static unsigned Threads() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads); }
 
-  // The next task of batch, or -1; with the lock held. A batch with nothing
-  // left to take leaves the queue.
-  int Take(Batch& batch) {
-    if (batch.next >= batch.count) return -1;
-    const int i = batch.next++;
-    if (batch.next == batch.count) queue_.erase(std::remove(queue_.begin(), queue_.end(), &batch), queue_.end());
-    return i;
-  }
-
-  void RunTask(Batch& batch, int i, std::unique_lock<std::mutex>& lock) {
-    const std::function<void(int)>& task = *batch.task;
-    lock.unlock();
-    task(i);
-    lock.lock();
-    if (++batch.done == batch.count) finished_.notify_all();
-  }
+  // With the lock held.
+  void Forget(Batch* batch) { queue_.erase(std::remove(queue_.begin(), queue_.end(), batch), queue_.end()); }
 
   void Serve() {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -74,14 +69,18 @@ class HelperPool {
       work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
       Batch& batch = *queue_.front();
-      const int i = Take(batch);
-      if (i >= 0) RunTask(batch, i, lock);
+      ++batch.users;
+      lock.unlock();
+      Drain(batch);
+      lock.lock();
+      Forget(&batch);  // nothing is left to take
+      if (--batch.users == 0) released_.notify_all();
     }
   }
 
   std::mutex mutex_;
-  std::condition_variable work_, finished_;
-  std::deque<Batch*> queue_;  // batches with tasks left to take
+  std::condition_variable work_, released_;
+  std::deque<Batch*> queue_;  // batches that may have tasks left to take
   std::vector<std::thread> helpers_;
   bool stopping_ = false;
 };
