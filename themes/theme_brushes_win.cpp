@@ -35,13 +35,15 @@ struct ThemeObjects {
 ThemeObjects current;
 ThemeChangedHook themeChanged = nullptr;
 
-// A picture generated ahead, in plain memory: the worker touches nothing else.
+// A picture and its tinted copy generated ahead, in plain memory: the worker
+// touches nothing else.
 struct ThemeAhead {
   std::thread worker;
   int theme = 0;
   uint32_t startState = 0;  // the shared generator's when it began
-  DibImage picture;
-  bool made = false;
+  uint32_t menuColour = 0;
+  DibImage picture, tinted;
+  bool made = false, tintMade = false;
   ~ThemeAhead() {
     if (worker.joinable()) worker.join();
   }
@@ -49,13 +51,18 @@ struct ThemeAhead {
 
 ThemeAhead ahead;
 
-// The picture begun ahead, when it is theme's and could be made.
-bool TakePictureAhead(int theme, DibImage& picture) {
+struct EarlyPictures {
+  DibImage picture, tinted;  // tinted: empty unless made with the menu colour of now
+};
+
+// The pictures begun ahead, when they are theme's and could be made.
+bool TakePicturesAhead(int theme, EarlyPictures& early) {
   if (!ahead.worker.joinable()) return false;
   ahead.worker.join();
-  DibImage made = std::move(ahead.picture);
+  DibImage picture = std::move(ahead.picture), tinted = std::move(ahead.tinted);
   if (!ahead.made || ahead.theme != theme) return false;
-  picture = std::move(made);
+  early.picture = std::move(picture);
+  if (ahead.tintMade && ahead.menuColour == GetSysColor(COLOR_MENU)) early.tinted = std::move(tinted);
   return true;
 }
 
@@ -77,25 +84,28 @@ void BeginBuildingThemeBrushes() {
   if (ahead.worker.joinable()) ahead.worker.join();
   ahead.theme = m_theme;
   ahead.startState = RandomState();
-  ahead.made = false;
+  ahead.menuColour = GetSysColor(COLOR_MENU);
+  ahead.made = ahead.tintMade = false;
   SeedRandom(AdvanceRandomState(ahead.startState, ThemeRandomDraws(m_theme)));
   ahead.worker = std::thread([] {
     RandomSequence random{ahead.startState};
     ahead.made = GenerateThemePicture(ahead.theme, ahead.picture, random);
+    ahead.tintMade = ahead.made && TintedCopy(ahead.picture, ahead.menuColour, ahead.tinted);
   });
 }
 
 void BuildThemeBrushes() {
-  DibImage early;
-  const bool madeEarly = TakePictureAhead(m_theme, early);
+  EarlyPictures early;
+  const bool madeEarly = TakePicturesAhead(m_theme, early);
   if (!ClaimThemeBuild(m_theme)) return;
   InstallDibSectionAllocator();
   ThemeObjects next;
   // A picture that could not be made leaves both brushes missing; the
   // painters then fall back to their plain colours.
-  if (madeEarly ? CopyPicture(early, next.picture) : GenerateThemePicture(m_theme, next.picture)) {
+  if (madeEarly ? CopyPicture(early.picture, next.picture) : GenerateThemePicture(m_theme, next.picture)) {
     GdiFlush();
-    if (TintedCopy(next.picture, GetSysColor(COLOR_MENU), next.tinted)) {
+    if (early.tinted.Valid() ? CopyPicture(early.tinted, next.tinted)
+                             : TintedCopy(next.picture, GetSysColor(COLOR_MENU), next.tinted)) {
       next.tintedBrush = OwnedBrush(PatternBrushOf(next.tinted));
     }
     next.tableBrush = OwnedBrush(PatternBrushOf(next.picture));
@@ -112,8 +122,8 @@ HBITMAP ThemeBitmap() { return static_cast<HBITMAP>(current.picture.bitmap); }
 void SetThemeChangedHook(ThemeChangedHook hook) { themeChanged = hook; }
 
 void ReleaseThemeBrushes() {
-  DibImage unused;
-  TakePictureAhead(m_theme, unused);
+  EarlyPictures unused;
+  TakePicturesAhead(m_theme, unused);
   ThemeObjects none;
   std::swap(current, none);
   ForgetThemeBuild();

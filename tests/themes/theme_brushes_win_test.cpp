@@ -88,6 +88,7 @@ TEST(ThemeBrushes, APictureBegunAheadIsTheOneBuiltThenAndThere) {
   SeedRandom(31337);
   BuildThemeBrushes();
   const uint64_t builtHere = ThemeBitmapChecksum();
+  const uint32_t tintedHere = PaintedBy(TintedBrush());
   const uint32_t after = RandomState();
   ReleaseThemeBrushes();
 
@@ -98,6 +99,7 @@ TEST(ThemeBrushes, APictureBegunAheadIsTheOneBuiltThenAndThere) {
   BuildThemeBrushes();
   EXPECT_NE(builtHere, 0u);
   EXPECT_EQ(ThemeBitmapChecksum(), builtHere);
+  EXPECT_EQ(PaintedBy(TintedBrush()), tintedHere);
 
   // Begun for one theme, built for another: the other is built.
   ReleaseThemeBrushes();
