@@ -1,16 +1,34 @@
 #include "cards/shared_random.h"
 
 namespace {
-uint32_t state = 0;
+RandomSequence shared;
 }
 
-void SeedRandom(uint32_t seed) { state = seed; }
+void SeedRandom(uint32_t seed) { shared.state = seed; }
 
 int NextRandomFrom(uint32_t& generator) {
-  generator = generator * 214013u + 2531011u;
-  return static_cast<int>((generator >> 16) & 0x7FFF);
+  RandomSequence sequence{generator};
+  const int value = sequence.Next();
+  generator = sequence.state;
+  return value;
 }
 
-int NextRandom() { return NextRandomFrom(state); }
+int NextRandom() { return shared.Next(); }
 
-uint32_t RandomState() { return state; }
+uint32_t RandomState() { return shared.state; }
+
+uint32_t AdvanceRandomState(uint32_t state, uint64_t draws) {
+  // One draw is x -> a x + c; applying it 2^k times is again such a map, so the
+  // steps are composed by squaring.
+  uint32_t a = 214013u, c = 2531011u;
+  uint32_t totalA = 1, totalC = 0;
+  for (; draws; draws >>= 1) {
+    if (draws & 1) {
+      totalA *= a;
+      totalC = totalC * a + c;
+    }
+    c = (a + 1) * c;
+    a *= a;
+  }
+  return totalA * state + totalC;
+}

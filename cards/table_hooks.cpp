@@ -12,7 +12,8 @@ void NothingToPrepare(const int*, int, int, int) {}
 TableHooks current = {.drawCardPicture = NoPicture,
                       .playCardSound = NoSound,
                       .initCardGraphics = NoGraphics,
-                      .preparePictures = NothingToPrepare};
+                      .preparePictures = NothingToPrepare,
+                      .preparePicturesAhead = NothingToPrepare};
 
 }  // namespace
 
@@ -23,4 +24,5 @@ void InstallTableHooks(const TableHooks& hooks) {
   KeepOr(current.playCardSound, hooks.playCardSound, NoSound);
   KeepOr(current.initCardGraphics, hooks.initCardGraphics, NoGraphics);
   KeepOr(current.preparePictures, hooks.preparePictures, NothingToPrepare);
+  KeepOr(current.preparePicturesAhead, hooks.preparePicturesAhead, NothingToPrepare);
 }

@@ -12,6 +12,8 @@ struct TableHooks {
   void (*initCardGraphics)();
   // Before a paint: the pictures about to be drawn at width x height, so they can be made ready together.
   void (*preparePictures)(const int* pictures, int count, int width, int height);
+  // The same begun in the background, for a paint still some way off.
+  void (*preparePicturesAhead)(const int* pictures, int count, int width, int height);
 };
 
 const TableHooks& TableServices();

@@ -50,10 +50,24 @@ void DrawRegion(RasterSurface& surface, CardRegion& region, int ox, int oy) {
       region, [&](int x, int y, int picture) { draw(surface, x - ox, y - oy, CardWidth, CardHeight, picture); });
 }
 
-void PaintAll(CardTable& table, RasterSurface& surface) {
+namespace {
+
+std::vector<int> ShownPictures(CardTable& table) {
   std::vector<int> shown;
   for (auto& region : table.regions)
     ForEachShownPicture(*region, [&](int, int, int picture) { shown.push_back(picture); });
+  return shown;
+}
+
+}  // namespace
+
+void PrepareTableAhead(CardTable& table) {
+  const std::vector<int> shown = ShownPictures(table);
+  TableServices().preparePicturesAhead(shown.data(), static_cast<int>(shown.size()), CardWidth, CardHeight);
+}
+
+void PaintAll(CardTable& table, RasterSurface& surface) {
+  const std::vector<int> shown = ShownPictures(table);
   TableServices().preparePictures(shown.data(), static_cast<int>(shown.size()), CardWidth, CardHeight);
   FillTableBackground(table, surface, {0, 0, surface.Width(), surface.Height()}, 0, 0);
   surface.ResetClip();

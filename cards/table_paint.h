@@ -11,6 +11,9 @@ void FillTableBackground(const CardTable& table, RasterSurface& surface, const P
 void DrawRegion(RasterSurface& surface, CardRegion& region, int ox = 0, int oy = 0);
 // The whole table: background, then every region in list order, then the keyboard cursor.
 void PaintAll(CardTable& table, RasterSurface& surface);
+// Begins, in the background, making ready the pictures the next paint of the
+// table will show, so that the work overlaps what comes before that paint.
+void PrepareTableAhead(CardTable& table);
 // Redraws one region straight onto the window, over what is there.
 void RedrawRegion(CardTable& table, CardRegion& region);
 // The picture an empty region shows (52, 66, 67), or -1 for none.

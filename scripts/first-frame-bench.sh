@@ -8,6 +8,7 @@ rounds=${2:-5}
 source "$(dirname "$0")/wine-env.sh"
 "$(dirname "$0")/wine-prefix.sh"
 export WINEDEBUG=-all,+debugstr
+wineserver -w  # the server of a program run just before lingers a few seconds
 wineserver -p
 trap 'wineserver -k || true' EXIT
 wine wineboot >/dev/null 2>&1 </dev/null || true

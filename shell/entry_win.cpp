@@ -4,6 +4,7 @@
 #include <objbase.h>
 
 #include "cards/shared_random.h"
+#include "cards/table_paint.h"
 #include "game/klondike_game.h"
 #include "game/options.h"
 #include "graphics/pictures/artwork_images.h"
@@ -28,6 +29,7 @@
 #include "shell/status_bar/status_bar_win.h"
 #include "themes/dark_mode/dark_controls_win.h"
 #include "themes/dark_mode/dark_mode_win.h"
+#include "themes/theme_brushes_win.h"
 
 namespace {
 
@@ -121,9 +123,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   CreateStatusBar(window);
   LayOutMainWindow();
   OutputDebugStringA("4/n");
+  BuildThemeBrushes();  // begun with the settings, it was made while the window was created
   RebuildMenuBar();
   UpdateStatusText();
   RestoreWindowPlacement(window);
+  // The dealt table's pictures, now that the menu bar and the placement have
+  // settled the card size, are made while the window is shown.
+  if (!leaderboardView) PrepareTableAhead(TheTable());
   if (!IsWindowVisible(window)) ShowMainWindowFirstTime(window);
   // Started with Windows: the game waits in the task bar until the player wants it.
   if (IsStartupLaunch(arguments)) ShowWindow(window, SW_SHOWMINNOACTIVE);

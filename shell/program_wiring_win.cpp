@@ -131,7 +131,8 @@ void InstallProgramHooks() {
   InstallTableHooks({.drawCardPicture = DrawCardPicture,
                      .playCardSound = PlayCardSound,
                      .initCardGraphics = InitCardGraphics,
-                     .preparePictures = PreparePictures});
+                     .preparePictures = PreparePictures,
+                     .preparePicturesAhead = BeginPreparingPictures});
   InstallKeyboardHooks({NotifyCursorFocus});
   SetCardSoundPlayer(PlayCardSoundResource);
   InstallSystemShellOpener();
@@ -161,7 +162,7 @@ void InstallProgramHooks() {
   SetFillLanguageMenuHook(FillLanguageMenu);
   SetSettingsLoadHooks({.setTheme = SetTheme,
                         .startGraphics = StartGraphics,
-                        .buildThemeBrushes = BuildThemeBrushes,
+                        .buildThemeBrushes = BeginBuildingThemeBrushes,  // finished before the menu bar
                         .loadLeaderboards = EnsureLeaderboardLoaded});
   SetThemeChangedHook(ThemeChanged);
   SetMenuBarPainterHook(PaintThemedMenuBar);

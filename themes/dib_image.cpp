@@ -20,7 +20,9 @@ bool CreateOnHeap(int width, int height, DibImage& image) {
 
 void ReleaseFromHeap(DibImage& image) { std::free(image.pixels); }
 
-DibAllocator current = {CreateOnHeap, ReleaseFromHeap};
+// Each thread's own: a drawing thread may allocate GDI bitmaps, while pictures
+// made on workers stay plain memory.
+thread_local DibAllocator current = {CreateOnHeap, ReleaseFromHeap};
 
 int Wrap(int value, int size) {
   const int r = value % size;

@@ -14,7 +14,8 @@ struct DibAllocator {
   void (*release)(DibImage& image);
 };
 
-// Replaces the allocator; null members restore the heap allocator's.
+// Replaces the calling thread's allocator; null members restore the heap
+// allocator's. Other threads keep theirs (the heap unless they install one).
 void InstallDibAllocator(const DibAllocator& allocator);
 
 struct DibImage {

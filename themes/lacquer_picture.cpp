@@ -1,10 +1,9 @@
 #include "themes/lacquer_picture.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
-#include "cards/shared_random.h"
+#include "platform/parallel_work.h"
 #include "themes/parallel_rows.h"
 #include "themes/plasma_grid.h"
 
@@ -15,12 +14,13 @@ constexpr int kNoiseRowBytes = kNoiseSize * 4;
 
 // Grey level of every noise pixel. The noise scatters values 128..255 over
 // random bytes of a zeroed 256 × 256 picture, any channel included.
-std::vector<uint8_t> GreyNoise() {
+std::vector<uint8_t> GreyNoise(RandomSequence& random) {
+  static_assert(kLacquerNoiseDraws == 3ull * kNoiseSize * kNoiseSize * 4, "three draws per noise byte");
   std::vector<uint8_t> bytes(kNoiseSize * kNoiseRowBytes, 0);
   for (int i = 0; i < kNoiseSize * kNoiseSize * 4; ++i) {
-    const int v = NextRandom();
-    const int row = NextRandom() % kNoiseSize;
-    const int byte = NextRandom() % kNoiseRowBytes;
+    const int v = random.Next();
+    const int row = random.Next() % kNoiseSize;
+    const int byte = random.Next() % kNoiseRowBytes;
     bytes[row * kNoiseRowBytes + byte] = static_cast<uint8_t>(128 + (v & 127));
   }
   std::vector<uint8_t> grey(kNoiseSize * kNoiseSize);
@@ -89,15 +89,20 @@ int MulDivRounded(int a, int b, int c) {
   return static_cast<int>(negative ? -rounded : rounded);
 }
 
-bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plasmaSeed, DibImage& picture) {
+bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plasmaSeed, DibImage& picture,
+                            RandomSequence& noise) {
   if (!picture.Create(size, size)) return false;
   // The clouds draw on their own generator, so they grow beside the noise.
   PlasmaGrid plasma;
-  std::thread clouds([&plasma, size, &recipe, plasmaSeed] {
-    ThemeRandom random{plasmaSeed};
-    plasma = ComputePlasmaGrid(size, recipe.roughness, random);
+  std::vector<uint8_t> grey;
+  RunInParallel(2, [&](int part) {
+    if (part == 0) {
+      ThemeRandom random{plasmaSeed};
+      plasma = ComputePlasmaGrid(size, recipe.roughness, random);
+    } else {
+      grey = GreyNoise(noise);
+    }
   });
-  const std::vector<uint8_t> grey = GreyNoise();
   const Enlarger enlarged{grey, Samples(size)};
 
   uint8_t colour[256][4];  // blue, green, red, alpha 0
@@ -109,7 +114,6 @@ bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plas
   }
   const uint8_t* mix = MixTable();
   const uint8_t* mixOverOpaque = mix + 255 * 256;  // the plasma's alpha is 255
-  clouds.join();
 
   // The grid's row index is the picture's column; tiles keep both walks
   // within the cache.

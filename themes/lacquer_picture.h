@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cards/shared_random.h"
 #include "themes/dib_image.h"
 
 struct Rgb {
@@ -16,10 +17,14 @@ struct LacquerRecipe {
   int roughness;
 };
 
-// Draws the noise from the shared generator (so each call differs) and the
-// clouds from ThemeRandom seeded with plasmaSeed. size: a power of two.
-// False, and picture left empty, when the picture cannot be created.
-bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plasmaSeed, DibImage& picture);
+// Draws the noise from `noise` (the shared generator's numbers, so each call
+// differs) and the clouds from ThemeRandom seeded with plasmaSeed. size: a
+// power of two. False, and picture left empty, when the picture cannot be
+// created; the noise is then not drawn.
+bool GenerateLacquerPicture(int size, const LacquerRecipe& recipe, uint32_t plasmaSeed, DibImage& picture,
+                            RandomSequence& noise);
+// How many numbers the noise draws.
+constexpr uint64_t kLacquerNoiseDraws = 3ull * 256 * 256 * 4;
 
 // The system's multiply-divide: a × b ⁄ c rounded, halves away from zero.
 int MulDivRounded(int a, int b, int c);

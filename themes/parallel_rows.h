@@ -6,9 +6,3 @@
 
 // Calls work(first, last) for consecutive row ranges covering 0 .. rows - 1.
 void ForRowBands(int rows, const std::function<void(int first, int last)>& work);
-
-// Workers call produce(y) for every row, interleaved so that rows finish
-// roughly in order; the calling thread runs consume(y) for y = 0, 1, ... as
-// soon as row y is produced. consume may read what produce(y) wrote.
-void ProduceRowsConsumeInOrder(int rows, const std::function<void(int y)>& produce,
-                               const std::function<void(int y)>& consume);

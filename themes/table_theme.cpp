@@ -5,6 +5,7 @@
 #include "cards/shared_random.h"
 #include "themes/caustics_picture.h"
 #include "themes/lacquer_picture.h"
+#include "themes/parallel_rows.h"
 
 int32_t m_theme = 0;
 
@@ -44,15 +45,30 @@ constexpr Recipe kRecipes[kThemeCount] = {
     Lacquer({80, 0, 30}, {180, 0, 30}, 0),        // Red Table
 };
 
+const Recipe& RecipeOf(int theme) { return kRecipes[theme >= 0 && theme < kThemeCount ? theme : 0]; }
+
 }  // namespace
 
 bool GenerateThemePicture(int theme, DibImage& picture) {
-  const Recipe& recipe = kRecipes[theme >= 0 && theme < kThemeCount ? theme : 0];
+  RandomSequence random{RandomState()};
+  const bool made = GenerateThemePicture(theme, picture, random);
+  SeedRandom(random.state);
+  return made;
+}
+
+uint64_t ThemeRandomDraws(int theme) {
+  const Recipe& recipe = RecipeOf(theme);
+  if (recipe.kind != Kind::kLacquer) return 0;
+  return (recipe.plasmaSeed == kDrawnSeed ? 1 : 0) + kLacquerNoiseDraws;
+}
+
+bool GenerateThemePicture(int theme, DibImage& picture, RandomSequence& random) {
+  const Recipe& recipe = RecipeOf(theme);
   switch (recipe.kind) {
     case Kind::kLacquer: {
-      const uint32_t seed = recipe.plasmaSeed == kDrawnSeed ? static_cast<uint32_t>(NextRandom())
+      const uint32_t seed = recipe.plasmaSeed == kDrawnSeed ? static_cast<uint32_t>(random.Next())
                                                             : static_cast<uint32_t>(recipe.plasmaSeed);
-      return GenerateLacquerPicture(kLacquerSize, recipe.lacquer, seed, picture);
+      return GenerateLacquerPicture(kLacquerSize, recipe.lacquer, seed, picture, random);
     }
     case Kind::kCaustics: return GenerateCausticsPicture(kCausticsSize, kCausticsTime, picture);
     case Kind::kSolid:
@@ -67,13 +83,15 @@ bool TintedCopy(const DibImage& picture, uint32_t menuColour, DibImage& tinted) 
   if (!picture.Valid() || !tinted.Create(picture.width, picture.height)) return false;
   const int menu[3] = {static_cast<int>((menuColour >> 16) & 0xFF), static_cast<int>((menuColour >> 8) & 0xFF),
                        static_cast<int>(menuColour & 0xFF)};  // blue, green, red
-  for (int y = 0; y < picture.height; ++y) {
-    const uint8_t* in = picture.Row(y);
-    uint8_t* out = tinted.Row(y);
-    for (int x = 0; x < picture.width * 4; x += 4) {
-      for (int k = 0; k < 3; ++k) out[x + k] = static_cast<uint8_t>(0.5 * menu[k] + 0.5 * in[x + k]);
-      out[x + 3] = 0;
+  ForRowBands(picture.height, [&](int firstRow, int lastRow) {
+    for (int y = firstRow; y < lastRow; ++y) {
+      const uint8_t* in = picture.Row(y);
+      uint8_t* out = tinted.Row(y);
+      for (int x = 0; x < picture.width * 4; x += 4) {
+        for (int k = 0; k < 3; ++k) out[x + k] = static_cast<uint8_t>(0.5 * menu[k] + 0.5 * in[x + k]);
+        out[x + 3] = 0;
+      }
     }
-  }
+  });
   return true;
 }

@@ -10,6 +10,11 @@
 // Builds the picture of m_theme and its brushes unless they are already the
 // current theme's; then hands them on through the theme-changed hook.
 void BuildThemeBrushes();
+// Begins generating m_theme's picture on a worker thread, to be taken over by
+// the next BuildThemeBrushes for the same theme. The shared generator moves
+// on at once by the numbers the picture draws, so the numbers drawn after it
+// are the same as if it had been built here and now.
+void BeginBuildingThemeBrushes();
 
 // Null before the first build and after a build whose picture failed.
 HBRUSH TableBrush();

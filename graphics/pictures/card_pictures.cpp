@@ -1,6 +1,7 @@
 #include "graphics/pictures/card_pictures.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "graphics/pictures/back_pictures.h"
@@ -102,6 +103,7 @@ std::unique_ptr<CanvasBitmap> RenderFaceWithSymbol(const CardPicture& entry, Can
 void SetArtworkSource(const ArtworkSource& source) { State().artwork = source; }
 
 void InitCardPictures(int pictureWidth, int pictureHeight) {
+  FinishPreparingAhead();
   PictureState& state = State();
   PictureWidth = pictureWidth;
   PictureHeight = pictureHeight;
@@ -124,11 +126,18 @@ void InitCardPictures(int pictureWidth, int pictureHeight) {
     }
 }
 
-const CardPicture& PictureEntry(int index) { return State().entries[std::clamp(index, 0, kPictureCount - 1)]; }
+const CardPicture& PictureEntry(int index) {
+  FinishPreparingAhead();
+  return State().entries[std::clamp(index, 0, kPictureCount - 1)];
+}
 
-int PicturesRendered() { return State().rendered; }
+int PicturesRendered() {
+  FinishPreparingAhead();
+  return State().rendered;
+}
 
 void ResetCardPictures() {
+  FinishPreparingAhead();
   PictureState& state = State();
   const ArtworkSource artwork = state.artwork;
   state = PictureState();
@@ -146,16 +155,23 @@ struct PreparedPicture {
   int index = 0;
   PixelCopy rendered;  // in: the cached rendering when there is one; out: a new rendering
   bool render = false;
-  PixelCopy scaled;  // out
+  int renderWidth = 0, renderHeight = 0;  // the picture size, when rendering
+  int width = 0, height = 0;              // the size drawn
+  PixelCopy scaled;                       // out
 };
 
-void PrepareOnWorker(PreparedPicture& job, const PixelCopy* symbols, int width, int height) {
+struct PictureJobs {
+  std::vector<PreparedPicture> jobs;
+  PixelCopy symbols[4];
+};
+
+void PrepareOnWorker(PreparedPicture& job, const PixelCopy* symbols) {
   const CardPicture& entry = State().entries[job.index];
   std::unique_ptr<CanvasBitmap> picture;
   if (job.render) {
     auto symbol = entry.number <= 52 ? BitmapFromPixels(symbols[entry.suit]) : nullptr;
-    picture =
-        RenderFaceWithSymbol(entry, symbol.get(), static_cast<float>(PictureWidth), static_cast<float>(PictureHeight));
+    picture = RenderFaceWithSymbol(entry, symbol.get(), static_cast<float>(job.renderWidth),
+                                   static_cast<float>(job.renderHeight));
     if (!picture) return;
     job.rendered = CopyPixels(*picture);
   } else {
@@ -163,15 +179,15 @@ void PrepareOnWorker(PreparedPicture& job, const PixelCopy* symbols, int width, 
     job.rendered = {};
     if (!picture) return;
   }
-  if (picture->Width() == width && picture->Height() == height) return;
-  if (auto scaled = ScaleBitmap(*picture, width, height)) job.scaled = CopyPixels(*scaled);
+  if (picture->Width() == job.width && picture->Height() == job.height) return;
+  if (auto scaled = ScaleBitmap(*picture, job.width, job.height)) job.scaled = CopyPixels(*scaled);
 }
 
-}  // namespace
-
-void PreparePictures(const int* pictures, int count, int width, int height) {
+// The work drawing `pictures` at width x height still needs, as plain memory
+// that worker threads may read.
+PictureJobs QueuePictures(const int* pictures, int count, int width, int height) {
   PictureState& state = State();
-  std::vector<PreparedPicture> jobs;
+  PictureJobs work;
   bool queued[kPictureCount] = {};
   for (int i = 0; i < count; ++i) {
     const int index = pictures[i];
@@ -185,24 +201,84 @@ void PreparePictures(const int* pictures, int count, int width, int height) {
     PreparedPicture job;
     job.index = index;
     job.render = !entry.cached;
+    job.renderWidth = PictureWidth;
+    job.renderHeight = PictureHeight;
+    job.width = width;
+    job.height = height;
     if (entry.cached) job.rendered = CopyPixels(*entry.cached);
-    jobs.push_back(std::move(job));
+    work.jobs.push_back(std::move(job));
   }
-  if (jobs.size() < 2) return;  // one picture is made as fast where it is drawn
-  PixelCopy symbols[4];
+  return work;
+}
+
+void CopySymbols(PictureJobs& work) {
+  const PictureState& state = State();
   for (int s = 0; s < 4; ++s)
-    if (state.suitSymbols[s]) symbols[s] = CopyPixels(*state.suitSymbols[s]);
-  RunInParallel(static_cast<int>(jobs.size()),
-                [&](int i) { PrepareOnWorker(jobs[static_cast<size_t>(i)], symbols, width, height); });
-  for (PreparedPicture& job : jobs) {
+    if (state.suitSymbols[s]) work.symbols[s] = CopyPixels(*state.suitSymbols[s]);
+}
+
+void RunJobs(PictureJobs& work) {
+  RunInParallel(static_cast<int>(work.jobs.size()),
+                [&](int i) { PrepareOnWorker(work.jobs[static_cast<size_t>(i)], work.symbols); });
+}
+
+// Back on the drawing thread: the pixels become the entries' bitmaps.
+void AdoptJobs(PictureJobs& work) {
+  PictureState& state = State();
+  for (PreparedPicture& job : work.jobs) {
     CardPicture& entry = state.entries[job.index];
     if (job.render) {
+      if (entry.cached) continue;  // drawn meanwhile
       entry.cached = BitmapFromPixels(job.rendered);
       if (!entry.cached) continue;
       ++state.rendered;
     }
     if (!job.scaled.bytes.empty()) entry.scaled = BitmapFromPixels(job.scaled);
   }
+  work = PictureJobs();
+}
+
+// Pictures being made ready ahead of the paint that needs them. While the
+// runner works, the drawing thread changes nothing the workers read: every
+// entry point below that touches the table first finishes the work ahead.
+struct PicturesAhead {
+  std::thread runner;
+  PictureJobs work;
+  ~PicturesAhead() {
+    if (runner.joinable()) runner.join();
+  }
+};
+
+PicturesAhead& Ahead() {
+  static PicturesAhead ahead;
+  return ahead;
+}
+
+}  // namespace
+
+void FinishPreparingAhead() {
+  PicturesAhead& ahead = Ahead();
+  if (!ahead.runner.joinable()) return;
+  ahead.runner.join();
+  AdoptJobs(ahead.work);
+}
+
+void BeginPreparingPictures(const int* pictures, int count, int width, int height) {
+  FinishPreparingAhead();
+  PicturesAhead& ahead = Ahead();
+  ahead.work = QueuePictures(pictures, count, width, height);
+  if (ahead.work.jobs.empty()) return;
+  CopySymbols(ahead.work);
+  ahead.runner = std::thread([&ahead] { RunJobs(ahead.work); });
+}
+
+void PreparePictures(const int* pictures, int count, int width, int height) {
+  FinishPreparingAhead();
+  PictureJobs work = QueuePictures(pictures, count, width, height);
+  if (work.jobs.size() < 2) return;  // one picture is made as fast where it is drawn
+  CopySymbols(work);
+  RunJobs(work);
+  AdoptJobs(work);
 }
 
 void DrawCourtPicture(VectorCanvas& canvas, float w, float h, const SvgImage* image, uint32_t frameArgb) {
@@ -221,6 +297,7 @@ void DrawCourtPicture(VectorCanvas& canvas, float w, float h, const SvgImage* im
 
 void DrawCardPictureOn(VectorCanvas& canvas, int x, int y, int width, int height, int index) {
   if (index < 0 || index >= kPictureCount) return;
+  FinishPreparingAhead();
   PictureState& state = State();
   CardPicture& entry = state.entries[index];
   if (!entry.cached) {

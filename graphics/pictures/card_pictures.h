@@ -46,6 +46,12 @@ void DrawCardPictureOn(VectorCanvas& canvas, int x, int y, int width, int height
 // many new pictures costs about as much as its slowest one. Draws nothing;
 // pictures that are ready, or cannot be made, are left to the draw.
 void PreparePictures(const int* pictures, int count, int width, int height);
+// The same work begun on worker threads while the caller goes on; whatever
+// next touches the pictures (a draw, PreparePictures) waits for it and takes
+// it over. Nothing is drawn differently: the work is only done sooner.
+void BeginPreparingPictures(const int* pictures, int count, int width, int height);
+// Waits for the work begun ahead, if any, and takes it over.
+void FinishPreparingAhead();
 // Renders one picture at w x h; none when it cannot be made.
 std::unique_ptr<CanvasBitmap> RenderFacePicture(const CardPicture& entry, float w, float h);
 void DrawCourtPicture(VectorCanvas& canvas, float w, float h, const SvgImage* image, uint32_t frameArgb);

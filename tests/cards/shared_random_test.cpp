@@ -23,6 +23,17 @@ TEST(SharedRandom, SeedZeroGivesKnownSequence) {
   EXPECT_EQ(NextRandom(), 21238);
 }
 
+TEST(SharedRandom, AdvancingMatchesDrawingOneByOne) {
+  for (uint32_t seed : {0u, 1u, 0xFFFFFFFFu, 123456789u}) {
+    SeedRandom(seed);
+    uint64_t drawn = 0;
+    for (uint64_t draws : {0u, 1u, 2u, 3u, 1000u, 786433u}) {
+      for (; drawn < draws; ++drawn) NextRandom();
+      EXPECT_EQ(AdvanceRandomState(seed, draws), RandomState()) << seed << " after " << draws;
+    }
+  }
+}
+
 TEST(Shuffle, EqualSeedsGiveEqualDecksEachCardOnce) {
   const CardStack a = ShuffledDeck(12345), b = ShuffledDeck(12345), c = ShuffledDeck(12346);
   std::set<int> seen;

@@ -49,6 +49,21 @@ TEST(CausticsPicture, MatchesThePlainEvaluationWithTheCarriedAccumulator) {
   }
 }
 
+TEST(CausticsPicture, EverySplitOfTheChainGivesTheSameBytes) {
+  // Without warm-up every band starts from a wrong guess and must be carried
+  // over from the band before it; a long warm-up reaches back over whole bands.
+  const CausticsSplit splits[] = {{1, 0}, {37, 0}, {7, 3}, {64, 1000}, {4096, 0}};
+  for (const CausticsSplit& split : splits) {
+    SCOPED_TRACE(testing::Message() << split.bands << " bands, warm-up " << split.warmUp);
+    DibImage picture;
+    ASSERT_TRUE(GenerateCausticsPicture(64, 24.0f, picture, split));
+    float c = 1.0f;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        ASSERT_EQ(picture.PixelAt(x, y), ReferencePixel(x, y, 64, 24.0f, c)) << x << "," << y;
+  }
+}
+
 TEST(CausticsPicture, AccumulatorCarriesAcrossPixels) {
   // Starting every pixel afresh would give a different picture.
   DibImage picture;

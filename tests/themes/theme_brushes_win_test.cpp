@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "cards/shared_random.h"
 #include "themes/table_theme.h"
 #include "themes/theme_paint_win.h"
 
@@ -68,6 +69,44 @@ TEST(ThemeBrushes, BuildPaintsTheThemeAndSkipsARepeat) {
     EXPECT_EQ(themeChanges, expectedChanges);
   }
   SetThemeChangedHook(nullptr);
+  ReleaseThemeBrushes();
+  m_theme = 0;
+}
+
+uint64_t ThemeBitmapChecksum() {
+  BITMAP picture = {};
+  if (!GetObjectW(ThemeBitmap(), sizeof(picture), &picture) || !picture.bmBits) return 0;
+  uint64_t h = 0xcbf29ce484222325u;
+  const auto* bytes = static_cast<const uint8_t*>(picture.bmBits);
+  for (int i = 0; i < picture.bmWidthBytes * picture.bmHeight; ++i) h = (h ^ bytes[i]) * 0x100000001b3u;
+  return h;
+}
+
+TEST(ThemeBrushes, APictureBegunAheadIsTheOneBuiltThenAndThere) {
+  ReleaseThemeBrushes();
+  m_theme = 1;  // draws its plasma seed and its noise from the shared generator
+  SeedRandom(31337);
+  BuildThemeBrushes();
+  const uint64_t builtHere = ThemeBitmapChecksum();
+  const uint32_t tintedHere = PaintedBy(TintedBrush());
+  const uint32_t after = RandomState();
+  ReleaseThemeBrushes();
+
+  SeedRandom(31337);
+  BeginBuildingThemeBrushes();
+  EXPECT_EQ(RandomState(), after) << "the generator moves on as if the picture were drawn";
+  NextRandom();  // the drawing thread goes on drawing meanwhile
+  BuildThemeBrushes();
+  EXPECT_NE(builtHere, 0u);
+  EXPECT_EQ(ThemeBitmapChecksum(), builtHere);
+  EXPECT_EQ(PaintedBy(TintedBrush()), tintedHere);
+
+  // Begun for one theme, built for another: the other is built.
+  ReleaseThemeBrushes();
+  BeginBuildingThemeBrushes();
+  m_theme = kLightTheme;
+  BuildThemeBrushes();
+  EXPECT_EQ(PaintedBy(TableBrush()), 0xFFFFFFu);
   ReleaseThemeBrushes();
   m_theme = 0;
 }

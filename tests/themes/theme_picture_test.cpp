@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "cards/shared_random.h"
 #include "themes/lacquer_picture.h"
 #include "themes/plasma_grid.h"
@@ -57,6 +59,27 @@ TEST(LacquerPicture, EachBuildDrawsNewNoiseAndDrawnSeeds) {
   ASSERT_TRUE(GenerateThemePicture(0, third));
   ASSERT_TRUE(GenerateThemePicture(0, fourth));
   EXPECT_NE(Checksum(third), Checksum(fourth));
+}
+
+TEST(TableTheme, EachThemeDrawsTheNumbersItSaysItDraws) {
+  // What lets a picture be made ahead while the shared generator moves on.
+  for (int theme = 0; theme < kThemeCount; ++theme) {
+    SeedRandom(4242);
+    DibImage picture;
+    ASSERT_TRUE(GenerateThemePicture(theme, picture));
+    EXPECT_EQ(RandomState(), AdvanceRandomState(4242, ThemeRandomDraws(theme))) << theme;
+  }
+}
+
+TEST(DibImage, AnotherThreadsAllocatorIsNotUsed) {
+  // A picture made on a worker is plain memory whatever the drawing thread installed.
+  InstallDibAllocator({[](int, int, DibImage&) { return false; }, nullptr});
+  DibImage onWorker;
+  std::thread([&] { onWorker.Create(4, 4); }).join();
+  DibImage here;
+  EXPECT_FALSE(here.Create(4, 4));
+  InstallDibAllocator({});
+  EXPECT_TRUE(onWorker.Valid());
 }
 
 TEST(PlasmaGrid, RoughnessZeroStaysBlack) {

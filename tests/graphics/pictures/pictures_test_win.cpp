@@ -140,6 +140,38 @@ TEST_F(PicturesOnPixels, PicturesPreparedTogetherDrawTheSamePixelsAsOneByOne) {
   }
 }
 
+// Work begun ahead is taken over by the next draw: the same pixels as drawing
+// one by one, each picture rendered once, also when the drawn size changed
+// meanwhile (the copies made ahead are then scaled again).
+TEST_F(PicturesOnPixels, PicturesBegunAheadDrawTheSamePixelsAsOneByOne) {
+  const int pictures[] = {2, 36, 45, 52, 53, 66};
+  const int n = static_cast<int>(std::size(pictures));
+  const auto drawAll = [&](DibCanvas& canvas, int w, int h) {
+    for (int i = 0; i < n; ++i) DrawCardPicture(canvas.Surface(), i * (w + 2), 0, w, h, pictures[i]);
+  };
+  DibCanvas oneByOne(n * 170, 240, RGB(0, 80, 0));
+  ResetCardPictures();
+  InitCardPictures(240, 345);
+  drawAll(oneByOne, 165, 237);
+  const int rendered = PicturesRendered();
+  for (const auto& [aheadWidth, aheadHeight] : {std::pair{165, 237}, std::pair{101, 145}}) {
+    SCOPED_TRACE(aheadWidth);
+    ResetCardPictures();
+    InitCardPictures(240, 345);
+    DibCanvas ahead(n * 170, 240, RGB(0, 80, 0));
+    BeginPreparingPictures(pictures, n, aheadWidth, aheadHeight);
+    EXPECT_EQ(PicturesRendered(), rendered) << "made ahead";
+    drawAll(ahead, 165, 237);
+    EXPECT_EQ(PicturesRendered(), rendered) << "and not again";
+    int differing = 0;
+    for (int y = 0; y < 237; ++y)
+      for (int x = 0; x < n * 167; ++x) differing += oneByOne.Pixel(x, y) != ahead.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+  ResetCardPictures();
+  InitCardPictures(240, 345);
+}
+
 class CardBackDialogTest : public testing::Test {
  protected:
   void SetUp() override {
