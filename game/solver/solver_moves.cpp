@@ -324,10 +324,36 @@ void ApplyCandidate(SolverPosition& p, const Candidate& c, ActionSink* sink) {
   }
 }
 
+namespace {
+
+// Drawing one with unlimited passes, every talon card can be brought up at any
+// time, and taking one out changes nothing for the others: a talon card no
+// other card can need is as safe to send up as a tableau top.
+bool SendUpSafeTalonCard(SolverPosition& p, ActionSink* sink) {
+  if (p.drawCount != 1 || p.recyclesLeft != kUnlimitedRecycles) return false;
+  for (int k = 0; k < p.talonCount; ++k) {
+    const int value = p.talon[k];
+    if (!FitsFoundation(p, value) || !NothingNeeds(p, value)) continue;
+    Candidate c = Make(CandidateKind::kTalonToFoundation, 0, 0, 1, 0);
+    c.wasteTop = static_cast<uint8_t>(k + 1);
+    if (k + 1 >= p.wasteCount) {
+      c.clicks = static_cast<uint8_t>(k + 1 - p.wasteCount);
+    } else {  // through the rest of the stock, the click that turns the waste over, and on to the card
+      c.clicks = static_cast<uint8_t>(p.talonCount - p.wasteCount + 1 + k + 1);
+      c.recycled = 1;
+    }
+    ApplyCandidate(p, c, sink);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void SendUpSafeCards(SolverPosition& p, ActionSink* sink) {
   for (int i = 0; i < kSolverPiles; ++i) TurnUncovered(p, i, sink);
   for (bool moved = true; moved;) {
-    moved = false;
+    moved = SendUpSafeTalonCard(p, sink);
     for (int i = 0; i < kSolverPiles; ++i) {
       SolverPile& pile = p.tableau[i];
       if (pile.count == 0) continue;
