@@ -122,10 +122,10 @@ struct SolverWorkspace {
   uint32_t generation = 0;
   std::vector<Frame> frames;
   std::vector<SolverAction> actions;
-  std::vector<Candidate> line;         // the moves of a winning line, first first
+  std::vector<Candidate> line;          // the moves of a winning line, first first
   std::vector<SolverPosition> beam[2];  // this depth's positions and the next one's
-  std::vector<BeamChild> children;     // every new child of one depth
-  std::vector<BeamStep> steps;         // kBeamWidth per depth: how each position was reached
+  std::vector<BeamChild> children;      // every new child of one depth
+  std::vector<BeamStep> steps;          // kBeamWidth per depth: how each position was reached
 
   // False when the position was seen before in this solve.
   bool Insert(const Fingerprint& f) {
@@ -282,7 +282,6 @@ bool BeamSearch(SolverWorkspace& w, const SolverPosition& start, const Limits& l
     }
     std::swap(now, next);
     width = kept;
-
   }
   return false;
 }
