@@ -92,51 +92,62 @@ int RunStart(const SolverPile& pile) {
   return start;
 }
 
-// A King that an empty pile would help: in the talon, on its foundation, or
-// face up above other cards. Emptying a pile pays off only when a King goes
+// What one pass of move finding asks again and again, worked out once: the
+// cards that could be moved now (anywhere in the talon, on top of their
+// foundation, or in the face-up run on top of a pile), each pile's run, and
+// whether a King would use an empty pile (in the talon, on its foundation, or
+// face up above other cards). Emptying a pile pays off only when a King goes
 // there next, and putting the move off until then loses nothing.
-bool KingWantsRoom(const SolverPosition& p) {
-  for (int k = 0; k < p.talonCount; ++k)
-    if (RankOfValue(p.talon[k]) == 12) return true;
-  for (int suit = 0; suit < 4; ++suit)
-    if (p.foundation[suit] == 13) return true;
-  for (const SolverPile& pile : p.tableau)
+struct Reach {
+  uint64_t accessible = 0;  // one bit per card value
+  int runStart[kSolverPiles] = {};
+  bool kingWantsRoom = false;
+};
+
+uint64_t BitOf(int value) { return uint64_t{1} << value; }
+
+Reach ReachOf(const SolverPosition& p) {
+  Reach r;
+  for (int k = 0; k < p.talonCount; ++k) {
+    r.accessible |= BitOf(p.talon[k]);
+    if (RankOfValue(p.talon[k]) == 12) r.kingWantsRoom = true;
+  }
+  for (int suit = 0; suit < 4; ++suit) {
+    if (p.foundation[suit] > 0) r.accessible |= BitOf((p.foundation[suit] - 1) * 4 + suit);
+    if (p.foundation[suit] == 13) r.kingWantsRoom = true;
+  }
+  for (int i = 0; i < kSolverPiles; ++i) {
+    const SolverPile& pile = p.tableau[i];
+    if (pile.count == 0) continue;
+    r.runStart[i] = RunStart(pile);
+    for (int k = r.runStart[i]; k < pile.count; ++k) r.accessible |= BitOf(pile.cards[k]);
     for (int k = pile.faceDown > 0 ? pile.faceDown : 1; k < pile.count; ++k)
-      if (RankOfValue(pile.cards[k]) == 12) return true;
-  return false;
+      if (RankOfValue(pile.cards[k]) == 12) r.kingWantsRoom = true;
+  }
+  return r;
 }
 
-// The card could be moved now: anywhere in the talon, on top of its
-// foundation, or in the face-up run on top of a pile.
-bool Accessible(const SolverPosition& p, int value) {
-  for (int k = 0; k < p.talonCount; ++k)
-    if (p.talon[k] == value) return true;
-  if (p.foundation[SuitOfValue(value)] == RankOfValue(value) + 1) return true;
-  for (const SolverPile& pile : p.tableau)
-    for (int k = RunStart(pile); k < pile.count && pile.count > 0; ++k)
-      if (pile.cards[k] == value) return true;
-  return false;
-}
+bool Accessible(const Reach& r, int value) { return (r.accessible & BitOf(value)) != 0; }
 
 // A card may go onto this one (a tableau card of the other colour, one rank lower).
-bool SomethingCanGoOn(const SolverPosition& p, int value) {
+bool SomethingCanGoOn(const Reach& r, int value) {
   const int rank = RankOfValue(value);
   if (rank == 0) return false;
   const int suits[2] = {IsBlackValue(value) ? 1 : 0, IsBlackValue(value) ? 2 : 3};
   for (int suit : suits)
-    if (Accessible(p, (rank - 1) * 4 + suit)) return true;
+    if (Accessible(r, (rank - 1) * 4 + suit)) return true;
   return false;
 }
 
 // Splitting a run of pile i below `start` pays off only if the card it uncovers
 // is used next: something goes on it, or its own run moves on. Deferring the
 // split to that moment loses nothing, so a split that cannot pay off now is left out.
-bool SplitCanPayOff(const SolverPosition& p, int i, int start) {
+bool SplitCanPayOff(const SolverPosition& p, const Reach& r, int i, int start) {
   const SolverPile& pile = p.tableau[i];
   const int moving = pile.cards[start];
   const int twin = RankOfValue(moving) * 4 + (3 - SuitOfValue(moving));
-  if (Accessible(p, twin)) return true;
-  for (int k = RunStart(pile); k < start; ++k) {
+  if (Accessible(r, twin)) return true;
+  for (int k = r.runStart[i]; k < start; ++k) {
     for (int j = 0; j < kSolverPiles; ++j) {
       if (j == i) continue;
       const SolverPile& target = p.tableau[j];
@@ -148,15 +159,15 @@ bool SplitCanPayOff(const SolverPosition& p, int i, int start) {
   return false;
 }
 
-void AddTableauMoves(const SolverPosition& p, Adder& adder, MoveSet set) {
-  const bool roomWanted = KingWantsRoom(p);
+void AddTableauMoves(const SolverPosition& p, const Reach& reach, Adder& adder, MoveSet set) {
+  const bool roomWanted = reach.kingWantsRoom;
   for (int i = 0; i < kSolverPiles; ++i) {
     const SolverPile& pile = p.tableau[i];
     if (pile.count == 0) continue;
     const int top = pile.cards[pile.count - 1];
     const bool uncovers = pile.count - 1 == pile.faceDown && pile.faceDown > 0;
     if (FitsFoundation(p, top)) adder.Add(Make(CandidateKind::kTableauToFoundation, i, 0, 1, uncovers ? 90 : 80));
-    for (int start = RunStart(pile); start < pile.count; ++start) {
+    for (int start = reach.runStart[i]; start < pile.count; ++start) {
       const int moving = pile.cards[start];
       const int count = pile.count - start;
       int priority = 20;
@@ -168,7 +179,7 @@ void AddTableauMoves(const SolverPosition& p, Adder& adder, MoveSet set) {
         priority = 40;
       else if (start > 0 && FitsFoundation(p, pile.cards[start - 1]))
         priority = 60;
-      else if (set == MoveSet::kNarrow || !SplitCanPayOff(p, i, start))
+      else if (set == MoveSet::kNarrow || !SplitCanPayOff(p, reach, i, start))
         continue;
       bool emptyTried = false;
       for (int j = 0; j < kSolverPiles; ++j) {
@@ -234,15 +245,14 @@ void AddTalonMoves(const SolverPosition& p, Adder& adder) {
   }
 }
 
-void AddFoundationMoves(const SolverPosition& p, Adder& adder) {
+void AddFoundationMoves(const SolverPosition& p, const Reach& reach, Adder& adder) {
   for (int suit = 0; suit < 4; ++suit) {
     if (p.foundation[suit] == 0) continue;
     const int value = (p.foundation[suit] - 1) * 4 + suit;
-    SolverPosition without = p;
-    --without.foundation[suit];
-    if (NothingNeeds(without, value)) continue;  // it would only come straight back
+    // Both tests look only at the other suits, which taking the card back leaves as they are.
+    if (NothingNeeds(p, value)) continue;  // it would only come straight back
     // As with a split: worth it only when a card can go on it next.
-    if (!SomethingCanGoOn(without, value)) continue;
+    if (!SomethingCanGoOn(reach, value)) continue;
     ForEachPileTaking(p, value, [&](int j) { adder.Add(Make(CandidateKind::kFoundationToTableau, suit, j, 1, 10)); });
   }
 }
@@ -251,9 +261,10 @@ void AddFoundationMoves(const SolverPosition& p, Adder& adder) {
 
 int GenerateCandidates(const SolverPosition& p, Candidate* out, MoveSet set) {
   Adder adder{out};
-  AddTableauMoves(p, adder, set);
+  const Reach reach = ReachOf(p);
+  AddTableauMoves(p, reach, adder, set);
   AddTalonMoves(p, adder);
-  if (set == MoveSet::kAll) AddFoundationMoves(p, adder);
+  if (set == MoveSet::kAll) AddFoundationMoves(p, reach, adder);
   if (adder.overflow) return -1;
   // Insertion sort, best first; the lists are short and already nearly in order.
   for (int i = 1; i < adder.count; ++i) {
@@ -313,10 +324,36 @@ void ApplyCandidate(SolverPosition& p, const Candidate& c, ActionSink* sink) {
   }
 }
 
+namespace {
+
+// Drawing one with unlimited passes, every talon card can be brought up at any
+// time, and taking one out changes nothing for the others: a talon card no
+// other card can need is as safe to send up as a tableau top.
+bool SendUpSafeTalonCard(SolverPosition& p, ActionSink* sink) {
+  if (p.drawCount != 1 || p.recyclesLeft != kUnlimitedRecycles) return false;
+  for (int k = 0; k < p.talonCount; ++k) {
+    const int value = p.talon[k];
+    if (!FitsFoundation(p, value) || !NothingNeeds(p, value)) continue;
+    Candidate c = Make(CandidateKind::kTalonToFoundation, 0, 0, 1, 0);
+    c.wasteTop = static_cast<uint8_t>(k + 1);
+    if (k + 1 >= p.wasteCount) {
+      c.clicks = static_cast<uint8_t>(k + 1 - p.wasteCount);
+    } else {  // through the rest of the stock, the click that turns the waste over, and on to the card
+      c.clicks = static_cast<uint8_t>(p.talonCount - p.wasteCount + 1 + k + 1);
+      c.recycled = 1;
+    }
+    ApplyCandidate(p, c, sink);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void SendUpSafeCards(SolverPosition& p, ActionSink* sink) {
   for (int i = 0; i < kSolverPiles; ++i) TurnUncovered(p, i, sink);
   for (bool moved = true; moved;) {
-    moved = false;
+    moved = SendUpSafeTalonCard(p, sink);
     for (int i = 0; i < kSolverPiles; ++i) {
       SolverPile& pile = p.tableau[i];
       if (pile.count == 0) continue;

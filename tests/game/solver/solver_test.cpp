@@ -123,6 +123,35 @@ TEST_F(SolverTest, TheLastMoveIsTheOnlyAction) {
   EXPECT_EQ(result.actions[0].to, kFirstFoundationId + 3);
 }
 
+// Drawing one with unlimited passes, a talon card no other card can need goes up
+// at once; the Five of hearts fits its foundation too, but the Four of spades has
+// to go on it to free the Three beneath, so it stays in the talon.
+void LayFiveOfHeartsNeeded() {
+  LayFoundation(0, kClubs, 13);
+  LayFoundation(1, kDiamonds, 13);
+  LayFoundation(2, kHearts, 4);
+  LayFoundation(3, kSpades, 2);
+  LayPile(*game.tableau[0], {CardOf(3, kSpades), CardOf(4, kSpades)}, 1);
+  LayPile(*game.tableau[1], {CardOf(6, kSpades)});
+  for (int i = 2; i < 7; ++i) LayPile(*game.tableau[i], {});  // empty, and dealt to as in a game
+  LayWaste({CardOf(5, kHearts), CardOf(6, kHearts), CardOf(7, kHearts), CardOf(8, kHearts), CardOf(9, kHearts),
+            CardOf(10, kHearts), CardOf(11, kHearts), CardOf(12, kHearts), CardOf(13, kHearts), CardOf(5, kSpades),
+            CardOf(7, kSpades), CardOf(8, kSpades), CardOf(9, kSpades), CardOf(10, kSpades), CardOf(11, kSpades),
+            CardOf(12, kSpades), CardOf(13, kSpades)});
+}
+
+TEST_F(SolverTest, ATalonCardAnotherCardNeedsIsNotSentUp) {
+  StartHeadlessTable(kStandardDrawOne);
+  LayFiveOfHeartsNeeded();
+  const SolveResult result = SolvePosition(*workspace, PositionOnTable(), budget);
+  ASSERT_EQ(result.verdict, SolveVerdict::kWon);
+  // Sent up with the hearts above it, the Five would have to come all the way back down.
+  for (const SolverAction& a : result.actions)
+    EXPECT_FALSE(a.kind == SolverActionKind::kMoveCards && IsFoundationId(a.from));
+  EXPECT_TRUE(ReplayOnTable(result.actions));
+  EXPECT_EQ(WinsSoFar(), 1);
+}
+
 // The solver's lines for consecutive deal numbers, played with the mouse on the
 // real piles, win every time.
 void ExpectLinesWin(SolverWorkspace& workspace, int32_t options, SolverRules rules, uint32_t first, int deals,

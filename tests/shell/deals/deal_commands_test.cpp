@@ -113,10 +113,10 @@ TEST_F(DealCommandsTest, SelectDealDealsTheNumberChosen) {
 }
 
 TEST_F(DealCommandsTest, HintFlashesTheCardToMoveAndWhereItGoes) {
-  StartHeadlessKlondike(2614866u, kOptionStandard);  // its winning line begins 14 -> 11
+  StartHeadlessKlondike(2614877u, kOptionStandard);  // its winning line begins 11 -> 12
   ASSERT_TRUE(DispatchCommandNumber(kCmdHint));
   for (int id : {1, 2, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16})
-    EXPECT_EQ(PileOfId(id)->flashCount != 0, id == 14 || id == 11) << id;
+    EXPECT_EQ(PileOfId(id)->flashCount != 0, id == 11 || id == 12) << id;
 }
 
 TEST_F(DealCommandsTest, HintSaysWhenNoMoveIsLeft) {
