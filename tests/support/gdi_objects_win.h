@@ -1,0 +1,44 @@
+// The number of this process's live GDI objects and menus and of its bytes in use
+// on its heaps, for tests that repeat an action and check that it leaves nothing
+// behind. Wine's GetGuiResources gives no GDI
+// count, but its GDI keeps every object in one table indexed by the handle's low
+// sixteen bits and takes a handle without its upper bits for the object at that
+// index, so asking the type of every index finds them all.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+inline int LiveGdiObjects() {
+  GdiFlush();
+  int count = 0;
+  for (uintptr_t index = 1; index <= 0xFFFF; ++index)
+    if (GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0) ++count;
+  return count;
+}
+
+// Menus the same way: Wine's USER table also takes a handle by its low sixteen
+// bits, and its handles are even from 0x20 on.
+inline int LiveMenus() {
+  int count = 0;
+  for (uintptr_t index = 0x20; index <= 0xFFFF; index += 2)
+    if (IsMenu(reinterpret_cast<HMENU>(index))) ++count;
+  return count;
+}
+
+// The bytes of every block in use on every heap of the process: what a leak
+// adds to, unlike the resident size, which freed blocks kept for reuse inflate.
+inline size_t LiveHeapBytes() {
+  HANDLE heaps[64];
+  const DWORD count = GetProcessHeaps(64, heaps);
+  size_t bytes = 0;
+  for (DWORD i = 0; i < count && i < 64; ++i) {
+    if (!HeapLock(heaps[i])) continue;
+    PROCESS_HEAP_ENTRY entry = {};
+    while (HeapWalk(heaps[i], &entry))
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+    HeapUnlock(heaps[i]);
+  }
+  return bytes;
+}
