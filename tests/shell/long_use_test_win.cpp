@@ -73,9 +73,8 @@ size_t SystemBytesPerCardBackDialog() {
 class LongUseTest : public MainWindowFixture {
  protected:
   void SetUp() override {
-    InstallTableHooks({.drawCardPicture = DrawCardPicture,
-                       .initCardGraphics = InitCardGraphics,
-                       .preparePictures = PreparePictures});
+    InstallTableHooks(
+        {.drawCardPicture = DrawCardPicture, .initCardGraphics = InitCardGraphics, .preparePictures = PreparePictures});
     SetThemeChangedHook(HandOnTheme);
     MainWindowFixture::SetUp();
     InstallWin32ShellWindowActions(window);
