@@ -10,7 +10,8 @@
 # b card backs, o Options, v leaderboard view, s window sizes; all by default),
 # to tell which of them a growth comes from.
 # Wine reports no GDI object counts (GetGuiResources gives 0), so GDI objects
-# are watched through the memory they hold.
+# are watched here through the memory they hold; the win32 suite counts the
+# program's GDI objects, menus and heap blocks over repeated rounds in-process.
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 rounds=${2:-400}
