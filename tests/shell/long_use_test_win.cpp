@@ -135,17 +135,19 @@ class LongUseTest : public MainWindowFixture {
   }
 };
 
-TEST_F(LongUseTest, RepeatedRoundsLeaveNoGdiObjectsMenusOrHeapBehind) {
+TEST_F(LongUseTest, RepeatedRoundsLeaveNoGdiObjectsMenusOrHeapBehindAndTheHeapsDoNotGrow) {
   // Every size (5 x 4) and every theme once, then each once more.
   constexpr int kWarmUp = 22, kRounds = 22;
   for (int round = 0; round < kWarmUp; ++round) Round(round);
   const size_t systemBytes = SystemBytesPerCardBackDialog();
   const int objects = LiveGdiObjects(), menus = LiveMenus();
-  const size_t heap = LiveHeapBytes();
+  const size_t heap = LiveHeapBytes(), committed = CommittedHeapBytes();
   for (int round = 0; round < kRounds; ++round) Round(round);
   EXPECT_EQ(LiveGdiObjects(), objects);
   EXPECT_EQ(LiveMenus(), menus);
   EXPECT_LE(LiveHeapBytes(), heap + kRounds * systemBytes);
+  // Nor do the heaps grow around holes: pictures of new sizes do not come from them.
+  EXPECT_LE(CommittedHeapBytes(), committed + 64 * 1024);
 }
 
 }  // namespace

@@ -27,18 +27,30 @@ inline int LiveMenus() {
   return count;
 }
 
-// The bytes of every block in use on every heap of the process: what a leak
-// adds to, unlike the resident size, which freed blocks kept for reuse inflate.
-inline size_t LiveHeapBytes() {
+struct HeapBytes {
+  size_t live = 0;       // in blocks in use
+  size_t committed = 0;  // of the heaps' regions, used or not
+};
+
+inline HeapBytes MeasureHeaps() {
   HANDLE heaps[64];
   const DWORD count = GetProcessHeaps(64, heaps);
-  size_t bytes = 0;
+  HeapBytes bytes;
   for (DWORD i = 0; i < count && i < 64; ++i) {
     if (!HeapLock(heaps[i])) continue;
     PROCESS_HEAP_ENTRY entry = {};
-    while (HeapWalk(heaps[i], &entry))
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+    while (HeapWalk(heaps[i], &entry)) {
+      if (entry.wFlags & PROCESS_HEAP_REGION) bytes.committed += entry.Region.dwCommittedSize;
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes.live += entry.cbData;
+    }
     HeapUnlock(heaps[i]);
   }
   return bytes;
 }
+
+// The bytes of every block in use on every heap of the process: what a leak
+// adds to, unlike the resident size, which freed blocks kept for reuse inflate.
+inline size_t LiveHeapBytes() { return MeasureHeaps().live; }
+// What the heaps hold from the system: grows, without a leak, where freed blocks
+// leave holes that later ones do not fit.
+inline size_t CommittedHeapBytes() { return MeasureHeaps().committed; }
