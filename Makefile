@@ -79,10 +79,12 @@ artwork-sheet: host
 	@echo "$(HOST)/artwork-sheet.png"
 
 # A long soak of the real program under Wine: rounds of play and commands, its
-# windows and memory watched (the test suite runs a short one).
+# windows and memory watched (the test suite runs a short one). SOAK_KINDS keeps
+# only some kinds of action (see scripts/soak.sh), e.g. SOAK_KINDS=tl.
 SOAK_ROUNDS ?= 400
+SOAK_KINDS ?= ptlbovs
 soak: win32
-	scripts/with-display.sh bash -c 'source scripts/wine-env.sh && scripts/wine-prefix.sh && wineserver -p && scripts/soak.sh $(WIN) $(SOAK_ROUNDS) 40 8; s=$$?; wineserver -k; exit $$s'
+	scripts/with-display.sh bash -c 'source scripts/wine-env.sh && scripts/wine-prefix.sh && wineserver -p && scripts/soak.sh $(WIN) $(SOAK_ROUNDS) 40 8 $(SOAK_KINDS); s=$$?; wineserver -k; exit $$s'
 
 clean:
 	rm -rf build

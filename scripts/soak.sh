@@ -5,14 +5,19 @@
 # must not change, and its private memory at the end (the median of the last
 # five rounds, each of which ends in the same state) must lie within BOUND_MB
 # of the median of the five rounds after the warm-up.
-#   soak.sh BUILD_DIR [ROUNDS] [WARMUP] [BOUND_MB]
+#   soak.sh BUILD_DIR [ROUNDS] [WARMUP] [BOUND_MB] [KINDS]
+# KINDS keeps only some kinds of action (letters: p play, t themes, l languages,
+# b card backs, o Options, v leaderboard view, s window sizes; all by default),
+# to tell which of them a growth comes from.
 # Wine reports no GDI object counts (GetGuiResources gives 0), so GDI objects
-# are watched through the memory they hold.
+# are watched here through the memory they hold; the win32 suite counts the
+# program's GDI objects, menus and heap blocks over repeated rounds in-process.
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 rounds=${2:-400}
 warmup=${3:-40}
 bound_mb=${4:-8}
+kinds=${5:-ptlbovs}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-env.sh"
 "$here/wine-prefix.sh"
@@ -31,7 +36,7 @@ trap cleanup EXIT
 
 wine "$work/Quenlore_p.exe" >"$work/game.log" 2>&1 </dev/null &
 game=$!
-wine "$build_dir/game_driver.exe" soak "$rounds" 7 >"$log" 2>&1 </dev/null &
+wine "$build_dir/game_driver.exe" soak "$rounds" 7 "$kinds" >"$log" 2>&1 </dev/null &
 driver=$!
 
 game_pid() { pgrep -f "$work/Quenlore_p.exe" | head -n 1; }
@@ -64,7 +69,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 base_kb=$(printf '%s\n' "${memory[@]:$warmup:5}" | median)
 end_kb=$(printf '%s\n' "${memory[@]: -5}" | median)
 growth_kb=$((end_kb - base_kb))
-echo "soak: $rounds rounds; after round $warmup: windows $base_windows throughout; memory $base_kb kB after the warm-up, $end_kb kB at the end: $growth_kb kB ($(( growth_kb * 1000 / (rounds - warmup > 0 ? rounds - warmup : 1) )) bytes a round; bound $((bound_mb * 1024)) kB)"
+echo "soak: $rounds rounds of $kinds; after round $warmup: windows $base_windows throughout; memory $base_kb kB after the warm-up, $end_kb kB at the end: $growth_kb kB ($(( growth_kb * 1000 / (rounds - warmup > 0 ? rounds - warmup : 1) )) bytes a round; bound $((bound_mb * 1024)) kB)"
 [ "$growth_kb" -le $((bound_mb * 1024)) ] || { echo "soak: memory grew by $growth_kb kB"; status=1; }
 kill -0 "$game" 2>/dev/null || { echo "soak: the program ended during the soak"; status=1; }
 exit $status

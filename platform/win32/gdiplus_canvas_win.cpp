@@ -23,14 +23,28 @@ struct StatusRecord {
   }
 };
 
+// The pixels live in pages of their own, given back whole when the bitmap goes:
+// left to GDI+, they would come from the process heap, where pictures of ever new
+// card sizes leave holes that no later size fits, and the heap grows for good.
 class GdiplusBitmap : public CanvasBitmap {
  public:
   GdiplusBitmap(int width, int height) : width_(width), height_(height) {
-    status_.Note(gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &bitmap_));
+    const size_t bytes = width > 0 && height > 0 ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0;
+    if (bytes > 0 && bytes / 4 / static_cast<size_t>(width) == static_cast<size_t>(height))
+      pixels_ = VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);  // zero-filled: transparent
+    if (!pixels_) {
+      status_.Note(Gdiplus::OutOfMemory);
+      return;
+    }
+    status_.Note(gp::GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppARGB,
+                                               static_cast<BYTE*>(pixels_), &bitmap_));
   }
   ~GdiplusBitmap() override {
     if (bitmap_) gp::GdipDisposeImage(bitmap_);
+    if (pixels_) VirtualFree(pixels_, 0, MEM_RELEASE);
   }
+  GdiplusBitmap(const GdiplusBitmap&) = delete;
+  GdiplusBitmap& operator=(const GdiplusBitmap&) = delete;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   bool Ok() const override { return bitmap_ && status_.status == Gdiplus::Ok; }
@@ -50,6 +64,7 @@ class GdiplusBitmap : public CanvasBitmap {
 
  private:
   int width_, height_;
+  void* pixels_ = nullptr;  // the bitmap's, released after it
   Gdiplus::GpBitmap* bitmap_ = nullptr;
   Gdiplus::BitmapData locked_ = {};
   StatusRecord status_;

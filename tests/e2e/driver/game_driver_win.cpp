@@ -1,7 +1,12 @@
 // Drives a running Quenlore window from outside, through the messages a user's
 // actions produce, for the long-use tests:
-//   game_driver soak ROUNDS SEED  rounds of mixed play and commands; prints
-//                                 "round N windows W" after each round
+//   game_driver soak ROUNDS SEED [KINDS]  rounds of mixed play and commands; prints
+//                                 "round N windows W" after each round; KINDS
+//                                 (letters, all when left out) keeps only some
+//                                 kinds of action, to find which one a growth
+//                                 comes from: p play, t themes, l languages,
+//                                 b card backs, o Options, v leaderboard view,
+//                                 s window sizes
 //   game_driver play SEED         a short game, then closes the program
 // Any dialog the game opens on the way is answered, so nothing waits for a person.
 #include <windows.h>
@@ -11,7 +16,13 @@
 #include <cstring>
 #include <vector>
 
+#include "shell/command_ids.h"
+#include "themes/table_theme.h"
+
 namespace {
+
+// The archive's ten languages take the first slots of the language submenu.
+constexpr int kLanguageSlots = 10;
 
 HWND game = nullptr, table = nullptr;
 DWORD gameProcess = 0;
@@ -84,18 +95,6 @@ void Command(int id) {
   AnswerDialogs(true);
 }
 
-// The menu's commands in a range (the language and theme items are numbered by the menu).
-void CollectCommands(HMENU menu, int first, int last, std::vector<int>& out) {
-  for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
-    if (HMENU sub = GetSubMenu(menu, i)) {
-      CollectCommands(sub, first, last, out);
-      continue;
-    }
-    const int id = static_cast<int>(GetMenuItemID(menu, i));
-    if (id >= first && id <= last) out.push_back(id);
-  }
-}
-
 LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
 
 // A press, a few moves and a release somewhere on the table: drags that land,
@@ -165,36 +164,54 @@ bool FindGame() {
   return Settle();
 }
 
-void Round(int round, const std::vector<int>& languages, const std::vector<int>& themes) {
-  Command(1001);  // New Game
-  for (int i = 0; i < 25; ++i) RandomMouse();
-  Command(40001);  // every playable card up
-  Command(1002);   // Undo
-  if (!themes.empty()) Command(themes[static_cast<size_t>(round) % themes.size()]);
-  if (!languages.empty() && round % 3 == 0) Command(languages[static_cast<size_t>(round / 3) % languages.size()]);
-  OpenAndClose(1003, true, 1251 + round % 12);  // card backs: pick one, OK
-  OpenAndClose(1004, false, 0);                 // Options: OK
-  Command(40002);                               // the leaderboard view and back
-  Command(40002);
-  ShowWindow(game, round % 2 ? SW_MAXIMIZE : SW_RESTORE);
-  SetWindowPos(game, nullptr, 0, 0, 800 + (round % 5) * 150, 560 + (round % 4) * 100, SWP_NOMOVE | SWP_NOZORDER);
-  Settle();
-  AnswerDialogs(false);
+// The kinds of action a round takes, by their letters.
+struct Kinds {
+  bool play = true, themes = true, languages = true, backs = true, options = true, view = true, sizes = true;
+  static Kinds Of(const char* letters) {
+    auto has = [letters](char c) { return std::strchr(letters, c) != nullptr; };
+    return {has('p'), has('t'), has('l'), has('b'), has('o'), has('v'), has('s')};
+  }
+};
+
+void Round(int round, const Kinds& kinds, const std::vector<int>& languages, const std::vector<int>& themes) {
+  if (kinds.play) {
+    Command(kCmdNewGame);
+    for (int i = 0; i < 25; ++i) RandomMouse();
+    Command(kCmdAutoMove);
+    Command(kCmdUndo);
+  }
+  if (kinds.themes && !themes.empty()) Command(themes[static_cast<size_t>(round) % themes.size()]);
+  if (kinds.languages && !languages.empty() && round % 3 == 0)
+    Command(languages[static_cast<size_t>(round / 3) % languages.size()]);
+  if (kinds.backs) OpenAndClose(kCmdCardBack, true, 1251 + round % 12);  // card backs: pick one, OK
+  if (kinds.options) OpenAndClose(kCmdOptions, false, 0);                // Options: OK
+  if (kinds.view) {
+    Command(kCmdToggleLeaderboard);  // the leaderboard view and back
+    Command(kCmdToggleLeaderboard);
+  }
+  if (kinds.sizes) {
+    ShowWindow(game, round % 2 ? SW_MAXIMIZE : SW_RESTORE);
+    SetWindowPos(game, nullptr, 0, 0, 800 + (round % 5) * 150, 560 + (round % 4) * 100, SWP_NOMOVE | SWP_NOZORDER);
+    Settle();
+    AnswerDialogs(false);
+  }
   // Every round ends in the same state (size, theme), so its memory figures compare.
   ShowWindow(game, SW_RESTORE);
   SetWindowPos(game, nullptr, 0, 0, 1000, 700, SWP_NOMOVE | SWP_NOZORDER);
-  if (!themes.empty()) Command(themes.front());
-  Command(1001);
+  if (kinds.themes && !themes.empty()) Command(themes.front());
+  if (kinds.languages && !languages.empty() && round % 3 == 0) Command(languages.front());
+  if (kinds.play) Command(kCmdNewGame);
+  Settle();
 }
 
-int Soak(int rounds) {
+int Soak(int rounds, const Kinds& kinds) {
+  // By their numbers: Wine gives no access to another process's menus.
   std::vector<int> languages, themes;
-  CollectCommands(GetMenu(game), 3200, 3289, languages);
-  CollectCommands(GetMenu(game), 3501, 3511, themes);
+  for (int slot = 0; slot < kLanguageSlots; ++slot) languages.push_back(kCmdFirstLanguage + slot);
+  for (int theme = 0; theme < kThemeCount; ++theme) themes.push_back(kCmdFirstTheme + theme);
   std::printf("soak: %zu languages, %zu themes\n", languages.size(), themes.size());
   for (int round = 1; round <= rounds; ++round) {
-    Round(round, languages, themes);
-    // After a language change the menu is rebuilt: its numbering stays.
+    Round(round, kinds, languages, themes);
     std::printf("round %d windows %d\n", round, CountGameWindows());
     std::fflush(stdout);
   }
@@ -202,9 +219,9 @@ int Soak(int rounds) {
 }
 
 int PlayAndClose() {
-  Command(1001);
+  Command(kCmdNewGame);
   for (int i = 0; i < 30; ++i) RandomMouse();
-  Command(40001);
+  Command(kCmdAutoMove);
   PostMessageW(game, WM_CLOSE, 0, 0);
   for (int i = 0; i < 300 && IsWindow(game); ++i) {
     AnswerDialogs(true);  // "End current game?": yes
@@ -217,7 +234,7 @@ int PlayAndClose() {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: game_driver soak ROUNDS SEED | play SEED\n");
+    std::fprintf(stderr, "usage: game_driver soak ROUNDS SEED [KINDS] | play SEED\n");
     return 2;
   }
   const bool soak = std::strcmp(argv[1], "soak") == 0;
@@ -226,7 +243,8 @@ int main(int argc, char** argv) {
     std::printf("driver: no game window\n");
     return 1;
   }
-  const int status = soak ? Soak(std::atoi(argv[2])) : PlayAndClose();
+  const Kinds kinds = soak && argc > 4 ? Kinds::Of(argv[4]) : Kinds{};
+  const int status = soak ? Soak(std::atoi(argv[2]), kinds) : PlayAndClose();
   std::printf("driver: done %d\n", status);
   return status;
 }
