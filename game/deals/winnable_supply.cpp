@@ -84,8 +84,14 @@ void StopWinnableSupply() {
   supply.count = 0;
 }
 
+// The next candidate of the one sequence both threads draw from, so that no
+// number is tried, and handed out, twice.
+uint32_t TakeCandidate() {
+  std::lock_guard<std::mutex> guard(supply.lock);
+  return NextCandidate(supply.candidate);
+}
+
 bool TakeWinnableDeal(SolverRules rules, double budgetSeconds, uint32_t* number) {
-  uint32_t candidate;
   {
     std::lock_guard<std::mutex> guard(supply.lock);
     if (!SameRules(rules, supply.rules)) {
@@ -100,7 +106,6 @@ bool TakeWinnableDeal(SolverRules rules, double budgetSeconds, uint32_t* number)
       return true;
     }
     supply.wake.notify_all();
-    candidate = NextCandidate(supply.candidate);
   }
   // Nothing prepared yet (the first deal, or new rules): solve here, briefly.
   static SolverWorkspacePtr workspace;
@@ -108,10 +113,10 @@ bool TakeWinnableDeal(SolverRules rules, double budgetSeconds, uint32_t* number)
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline =
       Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budgetSeconds));
-  for (uint32_t state = candidate;;) {
+  for (;;) {
     const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
     if (left <= 0) return false;
-    const uint32_t tried = NextCandidate(state);
+    const uint32_t tried = TakeCandidate();
     // Most winnable deals are proven in a few milliseconds: many short tries beat one long one.
     const double tryFor = left < kQuickTrySeconds ? left : kQuickTrySeconds;
     if (Winnable(*workspace, tried, rules, {.maxNodes = kWorkerBudget.maxNodes, .maxSeconds = tryFor})) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "game/deals/deal_numbers.h"
@@ -47,6 +48,20 @@ TEST_F(WinnableOptionTest, OffUnlessStoredAndStoredWhenChanged) {
   EXPECT_TRUE(WinnableOnly());
   SetWinnableOnly(false);
   EXPECT_EQ(*files.Find(IniPath, u"Deals", u"WinnableOnly"), u"0");
+}
+
+// A deal solved on the spot while the worker runs must not come round again
+// from the worker: both draw their candidates from one sequence.
+TEST_F(WinnableOptionTest, NoDealIsHandedOutTwice) {
+  const SolverRules drawOne{.drawThree = false, .vegas = false};
+  StartWinnableSupply(77);
+  std::set<uint32_t> seen;
+  for (int i = 0; i < 8; ++i) {
+    uint32_t number = 0;
+    ASSERT_TRUE(TakeWinnableDeal(drawOne, 10.0, &number));
+    EXPECT_TRUE(seen.insert(number).second) << "deal " << number << " again at take " << i;
+  }
+  StopWinnableSupply();
 }
 
 TEST_F(WinnableOptionTest, EveryNewDealIsProvenWinnableUnderTheRulesInForce) {
