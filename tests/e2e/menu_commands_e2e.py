@@ -50,7 +50,12 @@ def poll(what, test, timeout=DEADLINE, interval=0.2):
 
 
 def xdotool(*args):
-    subprocess.run(['xdotool', *map(str, args)], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # A step that hangs (a window manager that never answers) is given up and, where it matters, repeated.
+    try:
+        subprocess.run(['xdotool', *map(str, args)], check=False, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=20)
+    except subprocess.TimeoutExpired:
+        pass
 
 
 def key(name):
@@ -222,6 +227,8 @@ class Game:
         self.probe = Probe(os.path.join(build_dir, 'menu_probe.exe'), self.log)
         self.process = None
         self.shots = 0
+        self.screen_width = int(subprocess.run(['xdpyinfo'], capture_output=True, text=True).stdout.split(
+            'dimensions:')[1].split('x')[0])
 
     # -- starting and ending
 
@@ -263,9 +270,8 @@ class Game:
     def shot(self):
         self.shots += 1
         path = os.path.join(self.out, f'shot-{self.shots % 4}.rgb')
-        subprocess.run(['import', '-window', 'root', '-depth', '8', f'rgb:{path}'], check=True)
-        return Shot(path, int(subprocess.run(['xdpyinfo'], capture_output=True, text=True).stdout.split(
-            'dimensions:')[1].split('x')[0]))
+        subprocess.run(['import', '-window', 'root', '-depth', '8', f'rgb:{path}'], check=True, timeout=60)
+        return Shot(path, self.screen_width)
 
     def table_rect(self):
         return self.state()['table']
@@ -390,23 +396,32 @@ class Game:
             if item['grey']:
                 raise Failure(f'menu: {item["text"]!r} is greyed')
             last = step == chain[-1]
-            if by_keys:
-                letter = mnemonic(item['text'])
-                siblings = [mnemonic(i['text']) for i in menu.children(parent_of(step))]
-                if letter and siblings.count(letter) == 1:
-                    key(letter)
-                else:
-                    self.walk_to(step)
-                    key('Return' if last else 'Right')
-            else:
+            letter = mnemonic(item['text'])
+            unique = letter and [mnemonic(i['text']) for i in menu.children(parent_of(step))].count(letter) == 1
+            if by_keys and not unique:
+                self.walk_to(step)
+            elif not by_keys:
                 x, y = centre(item['rect'])
                 xdotool('mousemove', x, y)
                 poll(f'{item["text"]!r} under the pointer', lambda: self.menu().at[step]['hilite'], timeout=10)
-                xdotool('click', 1)
-            if not last:
-                poll(f'the submenu {item["text"]!r}', lambda: self.menu().is_open(step), timeout=10)
-        # Exit may end the program before its menu is seen closed.
-        poll('the menu closed after the choice', lambda: self.gone() or not self.menu().any_open())
+
+            def act():
+                if not by_keys:
+                    xdotool('click', 1)
+                else:
+                    key(letter if unique else 'Return' if last else 'Right')
+            # A lost press leaves the menu as it was: pressed again while it still is.
+            done = (lambda: self.gone() or not self.menu().any_open()) if last else lambda: self.menu().is_open(step)
+            for attempt in range(3):
+                act()
+                try:
+                    poll(f'the choice of {item["text"]!r} taken' if last else f'the submenu {item["text"]!r}', done,
+                         timeout=10)
+                    break
+                except Failure:
+                    still = self.menu()
+                    if attempt == 2 or not still.is_open(parent_of(step)) or not (unique or still.at[step]['hilite']):
+                        raise
 
     # -- dialogs
 
@@ -447,8 +462,7 @@ def make_a_move(game):
     poll('Undo enabled after a move', lambda: not undo_greyed(game))
 
 
-class Context(dict):
-    pass
+Context = dict
 
 
 def check_undo(game, before):
@@ -526,8 +540,8 @@ def check_card_back(game, before):
 
 
 OPTIONS = 'the Options dialog'
-DRAW_ONE, DRAW_THREE, SHOW_TIME, STATUS_BAR, STANDARD, VEGAS, NONE, KEEP_SCORE = (
-    1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208)
+DRAW_ONE, DRAW_THREE, SHOW_TIME, STATUS_BAR, STANDARD, VEGAS, NONE, KEEP_SCORE, KEEP_GAME = (
+    1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 5250)
 
 
 def set_control(game, control_id, checked):
@@ -545,7 +559,8 @@ def close_options(game):
 
 
 def check_options_first(game, _):
-    """Every control away from its default: draw three, Vegas with keep score, no clock, no status bar."""
+    """Every control away from its default: draw three, Vegas with keep score, no clock, no status bar,
+    the game kept at closing."""
     game.dialog(OPTIONS, lambda w: any(c['id'] == KEEP_SCORE for c in w['controls']))
     expect_enabled(game, KEEP_SCORE, False)  # Standard scoring at first
     set_control(game, DRAW_THREE, True)
@@ -554,7 +569,9 @@ def check_options_first(game, _):
     set_control(game, KEEP_SCORE, True)
     set_control(game, SHOW_TIME, False)
     set_control(game, STATUS_BAR, False)
+    set_control(game, KEEP_GAME, True)
     close_options(game)
+    poll('KeepOnClose=1 in the settings', lambda: read_ini(game.ini).get('SavedGame', {}).get('KeepOnClose') == '1')
     poll('the status bar hidden', lambda: not game.state()['statusVisible'])
     poll('a new deal for the new rules', lambda: undo_greyed(game))
 
@@ -576,7 +593,9 @@ def check_options_second(game, _):
     set_control(game, DRAW_ONE, True)
     set_control(game, SHOW_TIME, True)
     set_control(game, STATUS_BAR, True)
+    set_control(game, KEEP_GAME, False)
     close_options(game)
+    poll('KeepOnClose=0 in the settings', lambda: read_ini(game.ini).get('SavedGame', {}).get('KeepOnClose') == '0')
     poll('the status bar shown again', lambda: game.state()['statusVisible'])
     time_text = game.texts[ENGLISH][50024]
     points_text = game.texts[ENGLISH][50023]
@@ -760,10 +779,6 @@ def language_check(slot):
     return check
 
 
-def before_german_licence(game):
-    return before_opening(game)
-
-
 def check_translation_template(game, before):
     name = game.wait_opened(before['opened'], 'the translation template', lambda t: t.lower().endswith('.txt'))
     path = windows_path_to_unix(name, game.prefix)
@@ -811,34 +826,64 @@ def check_uninstall(game, before):
         raise Failure('Uninstall: something was opened or the game ended')
 
 
-def check_exit(expected_options, expected_back):
-    def check(game, _):
+def before_exit(game):
+    """A move first, so that a game is under way; and the stock as it is left."""
+    make_a_move(game)
+    return Context(stock=game.settled(game.stock_rect()))
+
+
+def check_exit(asks, stored):
+    """The program ends, after "End current game?" when asks; stored: what the settings hold then."""
+    def check(game, before):
+        asked = []
+
         def answered_or_ended():
             if game.ended():
                 return True
             box = next((w for w in game.windows() if any(c['id'] == 6 for c in w['controls'])), None)
             if box:  # "End current game?": yes
+                asked.append(box['controls'])
                 click(next(c for c in box['controls'] if c['id'] == 6)['rect'])
             return False
         poll('the program ended', answered_or_ended, timeout=45, interval=0.5)
         if game.process.returncode != 0:
             raise Failure(f'Exit: the program ended with {game.process.returncode}')
-        stored = read_ini(game.ini)['Quenlore']
-        wanted = {'m_options': str(expected_options)}
-        if expected_back is not None:
-            wanted['m_back'] = str(expected_back)
-        got = {name: stored.get(name) for name in wanted}
-        if got != wanted:
-            raise Failure(f'Exit: stored {got}, expected {wanted}')
+        question = game.texts[ENGLISH][50020]
+        if asks != any(c['text'] == question for controls in asked for c in controls):
+            raise Failure(f'Exit: {"no" if asks else "a"} question "{question}" came')
+        ini = read_ini(game.ini)
+        got = {(section, name): ini.get(section, {}).get(name) for section, name in stored}
+        wanted = {where: value for where, value in stored.items() if value is not None}
+        if any(got[where] != value for where, value in wanted.items()):
+            raise Failure(f'Exit: the settings hold {got}, expected {wanted}')
+        if any(value is None and got[where] is None for where, value in stored.items()):
+            raise Failure(f'Exit: the settings lack one of {list(stored)}')
+        game.left_stock = before['stock']
     return check
 
 
-def check_restart(game, before):
+def check_restart(game, _):
     game.start()
     if game.state()['statusVisible']:
         raise Failure('Restart: the stored options (no status bar) were not applied')
-    if game.settled(game.stock_rect()) != before['stock']:
-        raise Failure('Restart: the stock does not show the back chosen before')
+    # The kept game comes back, and with it the back chosen before.
+    if game.settled(game.stock_rect()) != game.left_stock:
+        raise Failure('Restart: the stock is not the kept one in the back chosen before')
+
+
+def before_cancel(game):
+    return Context(stock=game.settled(game.stock_rect()))
+
+
+def check_options_cancelled(game, before):
+    game.dialog(OPTIONS, lambda w: any(c['id'] == KEEP_SCORE for c in w['controls']))
+    set_control(game, DRAW_ONE, True)
+    set_control(game, STATUS_BAR, True)
+    game.press(OPTIONS, 2, until=lambda control: control is None)
+    poll('the Options dialog closed', game.no_dialog)
+    game.state()
+    if game.state()['statusVisible'] or game.settled(game.stock_rect()) != before['stock']:
+        raise Failure('Options: Cancel changed the status bar or dealt anew')
 
 
 # ---------------------------------------------------------------- the tables
@@ -898,8 +943,16 @@ FIRST_RUN = [
     Step('Uninstall', 3405, 'mouse', check_uninstall, before_opening),
 ]
 
+FIRST_EXIT = Step('Exit (arrow keys)', 1005, 'keys', check_exit(False, {
+    ('Quenlore', 'm_options'): str(0x08 | 0x20 | 0x80), ('Quenlore', 'm_back'): str(52 + CHOSEN_BACK),
+    ('SavedGame', 'Game'): None}), before_exit)
+
 SECOND_RUN = [
+    Step('Start again', 0, 'none', check_restart),
+    Step('Options cancelled', 1004, 'keys', check_options_cancelled, before_cancel),
     Step('Options again', 1004, 'mouse', check_options_second),
+    Step('Exit by the mouse', 1005, 'mouse', check_exit(True, {
+        ('Quenlore', 'm_options'): str(0x40 | 0x80 | 0x10 | 0x04)}), before_exit),
 ]
 
 # Items each row family covers beyond its own command: every language and theme.
@@ -947,15 +1000,10 @@ def main():
         if not undo_greyed(game):
             raise Failure('start: Undo is not greyed before the first move')
         run(game, FIRST_RUN, covered)
-        missing = uncovered(game, covered | {1005})
+        missing = uncovered(game, covered | {FIRST_EXIT.command})
         if missing:
             raise Failure(f'menu items without a row in this test: {missing}')
-        stock = game.settled(game.stock_rect())
-        make_a_move(game)  # so that Exit asks first
-        run(game, [Step('Exit', 1005, 'keys', check_exit(0x08 | 0x20 | 0x80, 52 + CHOSEN_BACK))], covered)
-        run(game, [Step('Start again', 0, 'none', check_restart, lambda _: Context(stock=stock))], covered)
-        run(game, SECOND_RUN, covered)
-        run(game, [Step('Exit by the mouse', 1005, 'mouse', check_exit(0x40 | 0x80 | 0x10 | 0x04, None))], covered)
+        run(game, [FIRST_EXIT] + SECOND_RUN, covered)
     except Failure as failure:
         print(f'menu: FAILED: {failure}')
         try:
@@ -969,6 +1017,9 @@ def main():
         if game.process and game.process.poll() is None:
             game.process.kill()
     print(f'menu: every item chosen and checked in {time.monotonic() - started:.0f} s')
+    for name in os.listdir(out):
+        if name.endswith('.rgb'):
+            os.remove(os.path.join(out, name))
     return 0
 
 
