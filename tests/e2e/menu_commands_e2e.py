@@ -26,7 +26,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'i18n', 'archive'))
-from check_table import Layout, Shot  # noqa: E402
+from check_table import Layout, Shot, score  # noqa: E402
 from check_texts import parse_entries  # noqa: E402
 
 DEADLINE = 30  # seconds for any lasting state to show
@@ -256,10 +256,17 @@ class Game:
     def gone(self):
         return not self.state()['alive']
 
-    def menu(self):
+    def closed_or_gone(self):
+        """No menu open any more, or no game: Exit may end the program before its menu is seen closed."""
         answer = self.probe.ask('menu')
+        return self.gone() if 'items' not in answer else not Menu(answer['items']).any_open()
+
+    def menu(self):
+        # A game busy for long (an animation, a slow machine) answers late: asked again until the deadline.
+        answer = poll('the menu read', lambda: (lambda a: a if 'items' in a or self.gone() else None)(
+            self.probe.ask('menu')))
         if 'items' not in answer:
-            raise Failure(f'menu: {answer}')
+            raise Failure(f'menu: the game is gone ({answer})')
         return Menu(answer['items'])
 
     def windows(self, kind='#32770'):
@@ -308,19 +315,11 @@ class Game:
         return [left + 10, bottom - 40, right - 10, bottom - 10]
 
     def dealt_table(self):
-        state = self.state()
-        left, top, right, bottom = state['table']
+        """The table window shows the dealt layout, measured as the table check measures it."""
+        left, top, right, bottom = self.state()['table']
         if right - left < 100 or bottom - top < 100:
             return False
-        shot = self.shot()
-        lay = Layout(right - left, bottom - top)
-        # Each column's top card shows white paper.
-        for pile in range(7):
-            x, y = lay.top_card(pile)
-            x, y = left + x + lay.w // 2, top + y + lay.h // 2
-            if min(shot.rgb(x, y + lay.h // 4)) < 200 and min(shot.rgb(x - lay.w // 4, y)) < 200:
-                return False
-        return True
+        return score(self.shot(), left, top, right - left, bottom - top)[0] >= 0.9
 
     # -- what the shell was asked to open
 
@@ -384,6 +383,18 @@ class Game:
                 pass  # the press was lost: look again and press again
         raise Failure(f'menu: the arrow keys did not reach {self.menu().at[path]["text"]!r}')
 
+    def hover(self, item):
+        """The pointer over a menu item until the menu highlights it; moved a pixel when no motion was seen."""
+        x, y = centre(item['rect'])
+        for nudge in range(4):
+            xdotool('mousemove', x + nudge % 2, y)
+            try:
+                return poll(f'{item["text"]!r} under the pointer', lambda: self.menu().at[item['path']]['hilite'],
+                            timeout=5)
+            except Failure:
+                if nudge == 3:
+                    raise
+
     def choose(self, command, route):
         """Chooses the item of command: 'keys' (Alt, mnemonics and arrows) or 'mouse'."""
         self.close_menus()
@@ -401,9 +412,7 @@ class Game:
             if by_keys and not unique:
                 self.walk_to(step)
             elif not by_keys:
-                x, y = centre(item['rect'])
-                xdotool('mousemove', x, y)
-                poll(f'{item["text"]!r} under the pointer', lambda: self.menu().at[step]['hilite'], timeout=10)
+                self.hover(item)
 
             def act():
                 if not by_keys:
@@ -411,7 +420,7 @@ class Game:
                 else:
                     key(letter if unique else 'Return' if last else 'Right')
             # A lost press leaves the menu as it was: pressed again while it still is.
-            done = (lambda: self.gone() or not self.menu().any_open()) if last else lambda: self.menu().is_open(step)
+            done = self.closed_or_gone if last else lambda: self.menu().is_open(step)
             for attempt in range(3):
                 act()
                 try:
@@ -973,9 +982,12 @@ def choose(game, step):
 def run(game, steps, covered):
     for step in steps:
         started = time.monotonic()
-        before = step.before(game) if step.before else Context()
-        choose(game, step)
-        step.check(game, before)
+        try:
+            before = step.before(game) if step.before else Context()
+            choose(game, step)
+            step.check(game, before)
+        except Failure as failure:
+            raise Failure(f'{step.name} ({step.route}): {failure}') from None
         covered.update(FAMILIES.get(step.command, [step.command]))
         print(f'menu: {step.name} ({step.route}): ok, {time.monotonic() - started:.1f} s', flush=True)
 

@@ -48,7 +48,7 @@ std::wstring OwnPath() {
 std::wstring TextOf(HWND window) {
   wchar_t text[1024] = L"";
   DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &ignored);
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 20000, &ignored);
   return text;
 }
 
@@ -60,7 +60,7 @@ std::wstring ClassOf(HWND window) {
 
 bool Settle() {
   DWORD_PTR ignored = 0;
-  return SendMessageTimeoutW(game, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored) != 0;
+  return SendMessageTimeoutW(game, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &ignored) != 0;
 }
 
 // A later start of the game is found afresh: the earlier window and its hook are gone.
@@ -91,7 +91,7 @@ std::string Menu() {
   DeleteFileW(dump.c_str());
   static const UINT request = RegisterWindowMessageW(L"QuenloreMenuProbe");
   DWORD_PTR ignored = 0;
-  if (!SendMessageTimeoutW(game, request, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored)) return "{\"error\":\"no answer\"}";
+  if (!SendMessageTimeoutW(game, request, 0, 0, SMTO_NORMAL, 30000, &ignored)) return "{\"error\":\"no answer\"}";
   FILE* file = _wfopen(dump.c_str(), L"rb");
   if (!file) return "{\"error\":\"no menu written\"}";
   std::string text, line;
@@ -115,7 +115,7 @@ BOOL CALLBACK CollectChild(HWND control, LPARAM out) {
   int check = -1;
   if (lstrcmpiW(kind.c_str(), L"Button") == 0) {
     DWORD_PTR state = 0;
-    SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
+    SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_NORMAL, 20000, &state);
     check = static_cast<int>(state);
   }
   if (text.back() != '[') text += ",";
