@@ -124,6 +124,10 @@ def read_ini(path):
     return sections
 
 
+def setting(game, section, name):
+    return read_ini(game.ini).get(section, {}).get(name)
+
+
 def png_size(path):
     data = open(path, 'rb').read(24)
     if data[:8] != b'\x89PNG\r\n\x1a\n':
@@ -500,7 +504,7 @@ def check_new_game(game, before):
 def sound_check(expected):
     def check(game, _):
         poll(f'IsSoundEnabled={expected} in the settings',
-             lambda: read_ini(game.ini).get('Quenlore', {}).get('IsSoundEnabled') == str(expected))
+             lambda: setting(game, 'Quenlore', 'IsSoundEnabled') == str(expected))
         # The check mark is set when a menu opens.
         menu = game.open_bar_item('0', by_keys=True)
         marked = menu.item(3701)['checked']
@@ -517,7 +521,7 @@ def before_theme(game):
 def theme_check(theme):
     def check(game, before):
         poll(f'm_theme={theme} in the settings',
-             lambda: read_ini(game.ini).get('Quenlore', {}).get('m_theme') == str(theme))
+             lambda: setting(game, 'Quenlore', 'm_theme') == str(theme))
 
         def repainted():
             now, then = game.settled(game.background_rect()), before['background']
@@ -553,63 +557,54 @@ DRAW_ONE, DRAW_THREE, SHOW_TIME, STATUS_BAR, STANDARD, VEGAS, NONE, KEEP_SCORE, 
     1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 5250)
 
 
-def set_control(game, control_id, checked):
-    game.press(OPTIONS, control_id, until=lambda c: c and c['check'] == (1 if checked else 0))
+# What is done in the dialog, in order: ('set', control, checked), ('enabled', control, enabled)
+# or ('shows', control, checked) for a state read without touching it.
+def fill_options(game, script):
+    game.dialog(OPTIONS, lambda w: any(c['id'] == KEEP_SCORE for c in w['controls']))
+    for action, control_id, value in script:
+        if action == 'set':
+            game.press(OPTIONS, control_id, until=lambda c: c and c['check'] == (1 if value else 0))
+        elif action == 'enabled':
+            poll(f'control {control_id} {"enabled" if value else "greyed"}',
+                 lambda: game.control(control_id)['enabled'] == value, timeout=10)
+        elif game.control(control_id)['check'] != (1 if value else 0):
+            raise Failure(f'Options: control {control_id} is {"not " if value else ""}checked')
 
 
-def expect_enabled(game, control_id, enabled):
-    poll(f'control {control_id} {"enabled" if enabled else "greyed"}',
-         lambda: game.control(control_id)['enabled'] == enabled, timeout=10)
-
-
-def close_options(game):
-    game.press(OPTIONS, 1, until=lambda control: control is None)
+def close_options(game, button=1):
+    game.press(OPTIONS, button, until=lambda control: control is None)
     poll('the Options dialog closed', game.no_dialog)
 
 
 def check_options_first(game, _):
     """Every control away from its default: draw three, Vegas with keep score, no clock, no status bar,
     the game kept at closing."""
-    game.dialog(OPTIONS, lambda w: any(c['id'] == KEEP_SCORE for c in w['controls']))
-    expect_enabled(game, KEEP_SCORE, False)  # Standard scoring at first
-    set_control(game, DRAW_THREE, True)
-    set_control(game, VEGAS, True)
-    expect_enabled(game, KEEP_SCORE, True)
-    set_control(game, KEEP_SCORE, True)
-    set_control(game, SHOW_TIME, False)
-    set_control(game, STATUS_BAR, False)
-    set_control(game, KEEP_GAME, True)
+    fill_options(game, [('enabled', KEEP_SCORE, False),  # Standard scoring at first
+                        ('set', DRAW_THREE, True), ('set', VEGAS, True), ('enabled', KEEP_SCORE, True),
+                        ('set', KEEP_SCORE, True), ('set', SHOW_TIME, False), ('set', STATUS_BAR, False),
+                        ('set', KEEP_GAME, True)])
     close_options(game)
-    poll('KeepOnClose=1 in the settings', lambda: read_ini(game.ini).get('SavedGame', {}).get('KeepOnClose') == '1')
+    poll('KeepOnClose=1 in the settings', lambda: setting(game, 'SavedGame', 'KeepOnClose') == '1')
     poll('the status bar hidden', lambda: not game.state()['statusVisible'])
     poll('a new deal for the new rules', lambda: undo_greyed(game))
 
 
 def check_options_second(game, _):
-    """Back through every radio: Standard greys keep score, Vegas brings it back as it was; then None."""
-    game.dialog(OPTIONS, lambda w: any(c['id'] == KEEP_SCORE for c in w['controls']))
-    if game.control(KEEP_SCORE)['check'] != 1 or game.control(DRAW_THREE)['check'] != 1:
-        raise Failure('Options: the stored choices were not read back')
-    set_control(game, STANDARD, True)
-    expect_enabled(game, KEEP_SCORE, False)
-    set_control(game, VEGAS, True)
-    expect_enabled(game, KEEP_SCORE, True)
-    if game.control(KEEP_SCORE)['check'] != 1:
-        raise Failure('Options: keep score lost its check while greyed')
-    set_control(game, KEEP_SCORE, False)
-    set_control(game, NONE, True)
-    expect_enabled(game, KEEP_SCORE, False)
-    set_control(game, DRAW_ONE, True)
-    set_control(game, SHOW_TIME, True)
-    set_control(game, STATUS_BAR, True)
-    set_control(game, KEEP_GAME, False)
+    """The stored choices read back; Standard greys keep score, Vegas brings it back as it was; then
+    every control back to its default but the scoring: None."""
+    fill_options(game, [('shows', KEEP_SCORE, True), ('shows', DRAW_THREE, True),
+                        ('set', STANDARD, True), ('enabled', KEEP_SCORE, False),
+                        ('set', VEGAS, True), ('enabled', KEEP_SCORE, True), ('shows', KEEP_SCORE, True),
+                        ('set', KEEP_SCORE, False), ('set', NONE, True), ('enabled', KEEP_SCORE, False),
+                        ('set', DRAW_ONE, True), ('set', SHOW_TIME, True), ('set', STATUS_BAR, True),
+                        ('set', KEEP_GAME, False)])
     close_options(game)
-    poll('KeepOnClose=0 in the settings', lambda: read_ini(game.ini).get('SavedGame', {}).get('KeepOnClose') == '0')
+    poll('KeepOnClose=0 in the settings', lambda: setting(game, 'SavedGame', 'KeepOnClose') == '0')
     poll('the status bar shown again', lambda: game.state()['statusVisible'])
-    time_text = game.texts[ENGLISH][50024]
-    points_text = game.texts[ENGLISH][50023]
+    time_text = game.texts[ENGLISH][50024].strip()
+    points_text = game.texts[ENGLISH][50023].strip()
     poll('the clock alone in the status bar, without points',
-         lambda: (lambda s: time_text.strip() in s and points_text.strip() not in s)(game.state()['status']))
+         lambda: (lambda s: time_text in s and points_text not in s)(game.state()['status']))
 
 
 def board_check(name):
@@ -782,7 +777,7 @@ def language_check(slot):
         if not menu.item(1002)['grey']:
             raise Failure('Language: Undo is not greyed on the new menu bar')
         poll(f'm_lang_id={slot} in the settings',
-             lambda: read_ini(game.ini).get('Quenlore', {}).get('m_lang_id') == str(slot))
+             lambda: setting(game, 'Quenlore', 'm_lang_id') == str(slot))
         points = texts[50023].strip()
         poll('the status bar in the new language', lambda: points in game.state()['status'])
     return check
@@ -885,12 +880,8 @@ def before_cancel(game):
 
 
 def check_options_cancelled(game, before):
-    game.dialog(OPTIONS, lambda w: any(c['id'] == KEEP_SCORE for c in w['controls']))
-    set_control(game, DRAW_ONE, True)
-    set_control(game, STATUS_BAR, True)
-    game.press(OPTIONS, 2, until=lambda control: control is None)
-    poll('the Options dialog closed', game.no_dialog)
-    game.state()
+    fill_options(game, [('set', DRAW_ONE, True), ('set', STATUS_BAR, True)])
+    close_options(game, button=2)
     if game.state()['statusVisible'] or game.settled(game.stock_rect()) != before['stock']:
         raise Failure('Options: Cancel changed the status bar or dealt anew')
 
