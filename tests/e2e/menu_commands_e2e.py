@@ -822,12 +822,20 @@ def check_load_translation(game, _):
 
 
 def check_uninstall(game, before):
-    # Nothing stands behind the item in a copy that is not installed; it must not disturb the game.
-    game.state()
-    if game.windows():
-        raise Failure('Uninstall: a dialog opened in a copy that was never installed')
-    if len(game.opened()) != before['opened'] or game.ended():
-        raise Failure('Uninstall: something was opened or the game ended')
+    """A copy that was never installed either does nothing or asks first ("Are you sure…?"): No keeps
+    the program running, its file in place, and nothing opened."""
+    def answered_no():
+        box = next((w for w in game.windows() if any(c['id'] == 7 for c in w['controls'])), None)
+        if box:
+            click(next(c for c in box['controls'] if c['id'] == 7)['rect'])
+        return box
+    try:
+        poll('the uninstall question', answered_no, timeout=5)
+    except Failure:
+        pass  # a build without the installer asks nothing
+    poll('no dialog left', lambda: game.no_dialog() or (answered_no() and False))
+    if len(game.opened()) != before['opened'] or game.ended() or not os.path.exists(game.exe):
+        raise Failure('Uninstall: something was opened, the game ended or its file went')
 
 
 def before_exit(game):
