@@ -12,9 +12,15 @@ void CardStack::FillNewDeck() {
 }
 
 void CardStack::Shuffle() {
+  uint32_t randomState = RandomState();
+  ShuffleFrom(randomState);
+  SeedRandom(randomState);
+}
+
+void CardStack::ShuffleFrom(uint32_t& randomState) {
   for (int pass = 0; pass < 8; ++pass) {
     for (int n = count; n >= 2; --n) {
-      const int r = NextRandom();
+      const int r = NextRandomFrom(randomState);
       const int j = r / (32767 / n + 1);
       std::swap(cards[j], cards[n - 1]);
     }

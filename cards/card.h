@@ -27,6 +27,8 @@ struct CardStack {
   void Clear() { count = 0; }
   void FillNewDeck();
   void Shuffle();
+  // The same shuffle drawing from a caller's generator state.
+  void ShuffleFrom(uint32_t& randomState);
   void Reverse();
   void Push(Card card);
   void Append(const CardStack& src);

@@ -2,6 +2,7 @@
 
 #include "cards/card_size.h"
 #include "cards/card_table.h"
+#include "cards/shared_random.h"
 #include "game/game_events.h"
 #include "game/options.h"
 #include "game/shell_hooks.h"
@@ -12,6 +13,7 @@ KlondikeGame game;
 namespace {
 
 uint32_t dealSerial = 0;
+bool (*dealNumberSource)(uint32_t* number) = nullptr;
 
 int Trunc(double value) { return static_cast<int>(value); }
 
@@ -101,6 +103,15 @@ void LayOutPiles() {
 
 void NewDeal() {
   if (!game.stock) return;
+  uint32_t number = 0;
+  if (dealNumberSource && dealNumberSource(&number)) SeedRandom(number);
+  NewDealFromGenerator();
+}
+
+void SetDealNumberSource(bool (*source)(uint32_t* number)) { dealNumberSource = source; }
+
+void NewDealFromGenerator() {
+  if (!game.stock) return;
   Events().dealing();
   const ScoringMode mode = CurrentScoringMode();
   const bool drawThree = OptionSet(kOptionDrawThree);
@@ -122,6 +133,7 @@ void NewDeal() {
 
   CardStack deck;
   deck.FillNewDeck();
+  game.dealNumber = RandomState();
   deck.Shuffle();
   game.fullWaste.Clear();
   game.wasteShown = 0;
@@ -155,5 +167,6 @@ CardRegion* PileOfId(int id) {
 
 void ResetGame() {
   game = KlondikeGame();
+  dealNumberSource = nullptr;
   undoRecord = UndoRecord();
 }

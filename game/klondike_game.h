@@ -34,6 +34,8 @@ struct KlondikeGame {
   uint8_t singleCardWaived = 0;
   int32_t moveSource = 0;
   int32_t lastDealMode = 0;
+  // The shared generator's state as the deal's shuffle began: it names the deal.
+  uint32_t dealNumber = 0;
 };
 
 // The program's one game.
@@ -58,6 +60,10 @@ extern const PileCallbacks kKlondikeCallbacks;
 void CreatePiles();
 void LayOutPiles();
 void NewDeal();
+// NewDeal from the shared generator as it stands, whatever the deal source says.
+void NewDealFromGenerator();
+// When set, NewDeal asks it first; a number it gives is the deal dealt.
+void SetDealNumberSource(bool (*source)(uint32_t* number));
 // Counts the deals of the run, so that work begun on one deal can notice a newer one.
 uint32_t DealSerial();
 // The pile of a game id (1, 2, 4-7, 10-16), or null for any other number.

@@ -1,6 +1,7 @@
 #include "settings/settings_location.h"
 
 #include "settings/lower_case.h"
+#include "settings/path_text.h"
 #include "settings/profile_functions.h"
 #include "settings/settings_store.h"
 
@@ -9,16 +10,6 @@ namespace {
 constexpr char16_t kIniFileName[] = u"Quenlore.ini";
 constexpr char16_t kTestKey[] = u"TestIni";
 constexpr char16_t kProbeText[] = u"eeee";
-
-std::u16string FolderOf(const std::u16string& path) {
-  const size_t slash = path.rfind(u'\\');
-  return slash == std::u16string::npos ? std::u16string() : path.substr(0, slash);
-}
-
-std::u16string FileNameOf(const std::u16string& path) {
-  const size_t slash = path.rfind(u'\\');
-  return slash == std::u16string::npos ? path : path.substr(slash + 1);
-}
 
 // The comparison form of a folder: one trailing backslash, no doubled ones, lower case.
 std::u16string ComparableFolder(const std::u16string& folder) {

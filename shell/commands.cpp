@@ -4,6 +4,7 @@
 #include "i18n/text_lookup.h"
 #include "shell/command_hooks.h"
 #include "shell/command_ids.h"
+#include "shell/deals/deal_commands.h"
 #include "shell/shell_state.h"
 #include "shell/shell_window_actions.h"
 #include "shell/site_root.h"
@@ -21,13 +22,7 @@ void ShowLeaderboard(int view) {
   WindowActions().invalidateMainWindow();
 }
 
-void NewGame() {
-  // A table hidden by the leaderboard view gets its area back first.
-  leaderboardView = 0;
-  Commands().layOutMainWindow();
-  Commands().newDeal();
-  WindowActions().setMainCaption(GetHeaderText(kMainCaptionHeader));
-}
+void NewGame() { StartDeal(Commands().newDeal); }
 
 template <typename Fn>
 void WithModalUi(Fn run) {
@@ -54,6 +49,15 @@ void ToggleSound() {
 
 }  // namespace
 
+void StartDeal(void (*deal)()) {
+  // A table hidden by the leaderboard view gets its area back first.
+  leaderboardView = 0;
+  Commands().layOutMainWindow();
+  ForgetHint();
+  deal();
+  WindowActions().setMainCaption(GetHeaderText(kMainCaptionHeader));
+}
+
 int LeaderboardViewForScoring() {
   if (CurrentScoringMode() != kScoringVegas) return 1;
   return OptionSet(kOptionKeepScore) ? 3 : 2;
@@ -62,6 +66,7 @@ int LeaderboardViewForScoring() {
 bool DispatchCommandNumber(int command) {
   const CommandHooks& hooks = Commands();
   const ShellWindowActions& window = WindowActions();
+  if (DispatchDealCommand(command)) return true;
   if (command >= kCmdFirstLanguage && command <= kCmdLastLanguage) {
     WithModalUi([command, &hooks] { hooks.languageCommand(command); });
     return true;

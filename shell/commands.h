@@ -7,3 +7,6 @@ bool DispatchCommandNumber(int command);
 
 // The leaderboard board (1 .. 3) Esc shows for the current scoring options.
 int LeaderboardViewForScoring();
+
+// Shows the table (leaving a leaderboard view) and runs deal, as New Game does.
+void StartDeal(void (*deal)());

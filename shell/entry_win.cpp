@@ -9,11 +9,15 @@
 #include "graphics/pictures/artwork_images.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
+#include "installer/installer_args.h"
+#include "installer/installer_win.h"
 #include "platform/win32/first_frame_trace_win.h"
 #include "platform/win32/gdiplus_canvas_win.h"
+#include "platform/win32/wide_text_win.h"
 #include "platform/win32/window_system_win.h"
 #include "settings/settings_store.h"
 #include "settings/settings_store_win.h"
+#include "shell/deals/winnable_option.h"
 #include "shell/language_setting.h"
 #include "shell/main_window_win.h"
 #include "shell/options/shell_settings.h"
@@ -75,8 +79,9 @@ int RunMessageLoop(HACCEL accelerators) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   MarkProgramEntry();
+  const std::u16string arguments = FromWide(commandLine);
   appInstance = instance;
   CoInitialize(nullptr);
   InstallWin32WindowSystem();
@@ -86,12 +91,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     InitDarkMode();
     InstallDarkModeHook();
   }
-  // The texts and the artwork are decoded on workers while GDI+ starts.
+  // The texts and the artwork are decoded on workers while GDI+ starts. The
+  // installer shows no cards: it neither waits for the artwork nor leaves its
+  // worker running when it ends the program.
+  const bool installer = InstallerModeRequested(arguments);
   BeginLoadingLanguageArchive();
-  BeginParsingArtwork();
+  if (!installer) BeginParsingArtwork();
   WarmUpGdiplus();
   FinishLoadingLanguageArchive();
   SelectLanguageFromSystem();
+  if (installer) {
+    ModalUiScope modal;
+    if (RunInstallerModes(arguments)) return 0;
+  }
   SettleSettingsAndLanguage();
   LoadSettings();
   LoadInitialTexts(instance);
@@ -113,8 +125,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   UpdateStatusText();
   RestoreWindowPlacement(window);
   if (!IsWindowVisible(window)) ShowMainWindowFirstTime(window);
+  // Started with Windows: the game waits in the task bar until the player wants it.
+  if (IsStartupLaunch(arguments)) ShowWindow(window, SW_SHOWMINNOACTIVE);
   UpdateWindow(window);
   const int exitCode = RunMessageLoop(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(103)));
+  EndWinnableOnly();
   SaveSettings();
   CoUninitialize();
   return exitCode;

@@ -18,6 +18,7 @@
 #include "shell/accessibility/table_accessible_win.h"
 #include "shell/command_ids.h"
 #include "shell/commands_win.h"
+#include "shell/deals/select_deal_dialog_win.h"
 #include "shell/menu_bar_win.h"
 #include "shell/placement/window_placement_win.h"
 #include "shell/shared_texts.h"
@@ -147,6 +148,7 @@ void CreateTableAndDeal(HWND window) {
 
 void CreateStatusBar(HWND window) {
   CreateStatusBarControl(window);
+  ConnectDealCommands(window);
   CreateTableAndDeal(window);
   if (const char16_t* caption = GetHeaderText(19)) SetWindowTextW(window, reinterpret_cast<const wchar_t*>(caption));
 }

@@ -4,6 +4,7 @@
 
 #include "i18n/text_lookup.h"
 #include "shell/command_ids.h"
+#include "shell/deals/deal_commands.h"
 #include "themes/table_theme.h"
 
 namespace {
@@ -21,6 +22,9 @@ constexpr CaptionForm kMenu = CaptionForm::kMenu;
 
 constexpr MenuEntry kGameMenu[] = {
     Item(kCmdNewGame, 1001, kMenu),
+    Item(kCmdSelectDeal, kSelectDealText, kMenu),
+    Item(kCmdRestartDeal, kRestartDealText, kMenu),
+    Item(kCmdHint, kHintText, kMenu),
     Separator(),
     Submenu(SubmenuId::kLanguage, 1002, kMenu),
     Separator(),

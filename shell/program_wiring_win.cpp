@@ -4,6 +4,7 @@
 #include "cards/keyboard/keyboard_cursor.h"
 #include "cards/table_hooks.h"
 #include "game/automatic_move.h"
+#include "game/deals/deal_numbers.h"
 #include "game/game_clock.h"
 #include "game/saved_game/kept_game.h"
 #include "game/shell_hooks.h"
@@ -15,6 +16,7 @@
 #include "i18n/language_hooks.h"
 #include "i18n/localization_win.h"
 #include "i18n/text_lookup.h"
+#include "installer/installer_win.h"
 #include "leaderboard/leaderboard_tables.h"
 #include "leaderboard/leaderboard_ui_win.h"
 #include "leaderboard/name_entry.h"
@@ -66,6 +68,10 @@ void ChooseCardBack() {
   }
 }
 
+void Uninstall() {
+  if (UninstallFromMenu() && mainWindow) DestroyWindow(mainWindow);
+}
+
 void RunOptions() { ShowOptionsDialog(mainWindow); }
 void SaveMainWindowScreenshot() { SaveScreenshot(mainWindow); }
 void CopyMainWindowScreenshot() { CopyScreenshotToClipboard(mainWindow); }
@@ -103,6 +109,7 @@ CommandHooks ProgramCommandHooks() {
   commands.languageCommand = LanguageCommand;
   commands.autoMove = AutoMove;
   commands.resetLeaderboards = ResetLeaderboards;
+  commands.uninstall = Uninstall;
   commands.layOutMainWindow = LayOutMainWindow;
   commands.readIniInt = ReadShellSetting;
   commands.writeIniInt = WriteShellSetting;
@@ -140,7 +147,9 @@ void InstallProgramHooks() {
   KeptGameHooks kept;
   kept.awaitingCount = GameAwaitingCount;
   kept.resumeCounting = NoteGameResumed;
-  InstallKeptGameHooks(kept);  // the deal number joins them where deals are numbered
+  kept.currentDealNumber = KeptDealNumber;
+  kept.restoreDealNumber = RestoreKeptDealNumber;
+  InstallKeptGameHooks(kept);
 
   InstallCommandHooks(ProgramCommandHooks());
 

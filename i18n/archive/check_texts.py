@@ -28,7 +28,7 @@ EXPECTED_IDS = id_ranges(
     (4000, 4001), (4003, 4006), (15001, 15002), (50001, 50007), 50013,
     (50020, 50024), (51001, 51013), (60001, 60008), (70000, 70010),
     (70021, 70023), 70030, (80000, 80007), (100200, 100222), (100240, 100248),
-    (120100, 120108), (120110, 120122), (120130, 120133), (120300, 120306))
+    (120000, 120007), (120100, 120108), (120110, 120122), (120130, 120133), (120300, 120306))
 
 LANGUAGES = [
     ("German", "Deutsch"), ("English", "English"), ("French", "Français"),
@@ -40,7 +40,7 @@ ENGLISH = 1
 
 INFO_KEYS = ("TranslatorName", "TranslatorURL", "LastUpdate")
 GROUPS = ("[INFO]", "[Help]", "[menu]", "[Install-er]", "[DIV]", "[Dialogs]",
-          "[Share]", "[Score]", "[Statistics]")
+          "[Share]", "[Score]", "[Statistics]", "[Deals]")
 HELP_IDS = range(301, 376)
 
 # Everything a consumer fills in or resolves; each must survive translation.

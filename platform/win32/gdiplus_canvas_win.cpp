@@ -284,6 +284,7 @@ void WarmUpGdiplus() {
   // the library and the font tables; done here they overlap the work ahead.
   auto bitmap = CreateBitmap(16, 16), image = CreateBitmap(4, 4);
   auto canvas = CanvasOnBitmap(*bitmap);
+  if (!canvas) return;
   canvas->SetAntiAlias(true);
   const PointF triangle[3] = {{1, 1}, {14, 3}, {5, 13}};
   canvas->FillPolygon(triangle, 3, 0xFF000000);

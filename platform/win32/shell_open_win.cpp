@@ -16,6 +16,8 @@
 // shellapi.h needs the declarations of windows.h before it.
 #include <shellapi.h>
 
+#include <shellapi.h>
+
 #include "platform/shell_open.h"
 #include "platform/win32/wide_text_win.h"
 

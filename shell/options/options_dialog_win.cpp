@@ -6,6 +6,8 @@
 #include "game/saved_game/kept_game.h"
 #include "i18n/text_lookup.h"
 #include "platform/win32/wide_text_win.h"
+#include "shell/deals/deal_commands.h"
+#include "shell/deals/winnable_option.h"
 #include "shell/options/options_ids.h"
 #include "shell/options/options_rules.h"
 #include "shell/shell_state.h"
@@ -36,6 +38,7 @@ constexpr Caption kCaptions[] = {
     {IDOK, 51012},
     {IDCANCEL, 51013},
     {IDC_KEEP_GAME, 120300},
+    {IDC_WINNABLE_ONLY, kWinnableOnlyText},
 };
 
 int ScoringRadio(ScoringMode scoring) {
@@ -74,6 +77,7 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
   if (message == WM_INITDIALOG) {
     ShowChoice(dialog, ChoiceOf(m_options));
     CheckDlgButton(dialog, IDC_KEEP_GAME, KeepGameOnClose() ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_WINNABLE_ONLY, WinnableOnly() ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
   }
   if (message != WM_COMMAND) return FALSE;
@@ -87,6 +91,7 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case IDOK:
       m_options = OptionsAfter(m_options, ReadChoice(dialog));
       SetKeepGameOnClose(Checked(dialog, IDC_KEEP_GAME));
+      SetWinnableOnly(Checked(dialog, IDC_WINNABLE_ONLY));
       UpdateStatusText();
       EndDialog(dialog, 1);
       return TRUE;

@@ -13,5 +13,7 @@
 // The group boxes carry ids only so that their captions can be set from the texts.
 #define IDC_CARDS_GROUP 1210
 #define IDC_SCORE_GROUP 1211
+// Beside the dialog's own controls, in a row of its own at the bottom.
+#define IDC_WINNABLE_ONLY 5150
 // Keeping the game when the program closes; stored apart from the option bits.
 #define IDC_KEEP_GAME 5250

@@ -33,6 +33,28 @@ void DrawSizeGrip(HDC dc, const RECT& client) {
   }
 }
 
+// White text with a black shadow two pixels right and down.
+void DrawShadowedText(HDC dc, const wchar_t* text, const RECT& rect, UINT format) {
+  RECT shadow = rect;
+  OffsetRect(&shadow, 2, 2);
+  SetTextColor(dc, RGB(0, 0, 0));
+  DrawTextW(dc, text, -1, &shadow, format);
+  RECT place = rect;
+  SetTextColor(dc, RGB(255, 255, 255));
+  DrawTextW(dc, text, -1, &place, format);
+}
+
+// The second part's note (a hint's verdict), right-aligned before the grip.
+void DrawNote(HWND bar, HDC dc, const RECT& client) {
+  wchar_t note[kStatusTextChars + 2] = {};
+  if (LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, 1, 0)) > kStatusTextChars) return;
+  SendMessageW(bar, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(note));
+  if (!note[0]) return;
+  RECT rect = client;
+  rect.right -= 20;
+  DrawShadowedText(dc, note, rect, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+}
+
 }  // namespace
 
 void PaintStatusBar(HWND bar) {
@@ -54,15 +76,9 @@ void PaintStatusBar(HWND bar) {
     SendMessageW(bar, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
   RECT textRect = client;
   textRect.left += GetSystemMetrics(SM_CXSMICON) / 4;
-  RECT shadow = textRect;
-  shadow.left += 2;
-  shadow.top += 2;
   SetBkMode(dc, TRANSPARENT);
-  constexpr UINT kFormat = DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX;
-  SetTextColor(dc, RGB(0, 0, 0));
-  DrawTextW(dc, text, -1, &shadow, kFormat);
-  SetTextColor(dc, RGB(255, 255, 255));
-  DrawTextW(dc, text, -1, &textRect, kFormat);
+  DrawShadowedText(dc, text, textRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+  DrawNote(bar, dc, client);
 
   DrawSizeGrip(dc, client);
   SelectObject(dc, oldFont);

@@ -56,3 +56,9 @@ int StatusBarHeight() { return statusBarHeight; }
 void UpdateStatusText() {
   if (statusBar) SetFirstPartText(FormatStatusText(m_options, game.score, game.elapsedSeconds));
 }
+
+void SetStatusNoteText(const std::u16string& text) {
+  if (!statusBar) return;
+  SendMessageW(statusBar, SB_SETTEXTW, 1 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(Wide(text)));
+  InvalidateRect(statusBar, nullptr, TRUE);
+}

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // Creates the bar in the main window (hidden when the status-bar option is off)
 // and measures its height.
 HWND CreateStatusBarControl(HWND parent);
@@ -12,3 +14,5 @@ HWND StatusBarWindow();
 int StatusBarHeight();
 // Rebuilds the text from the score, the clock and the option bits.
 void UpdateStatusText();
+// The note beside the score (empty: none); it stays until replaced.
+void SetStatusNoteText(const std::u16string& text);

@@ -64,14 +64,15 @@ TEST_F(MenuBar, ItemsNumbersCaptionsAndStates) {
   EXPECT_EQ(Outline(bar), (std::vector<std::string>{">str:1000? ", ">str:2000? "}));
   HMENU game = SubmenuAt(bar, 0);
   EXPECT_EQ(Outline(game),
-            (std::vector<std::string>{"1001 New Game|F2 ", "-", ">str:1002? ", "-", "3701 str:1004? ", "-",
+            (std::vector<std::string>{"1001 New Game|F2 ", "4100 str:120000? ", "4101 str:120001? ",
+                                      "4102 str:120002? ", "-", ">str:1002? ", "-", "3701 str:1004? ", "-",
                                       "1002 &Undo [grey]", "1003 str:1006?", "1004 str:1005?", "-", ">str:3000?",
                                       ">str:4003?", "-", "3405 str:100202? ", "1005 str:1011? "}));
   std::vector<std::string> themes;
   for (int i = 0; i < kThemeCount; ++i)
     themes.push_back(std::to_string(3501 + i) + " str:" + std::to_string(3001 + i) + "?");
-  EXPECT_EQ(Outline(SubmenuAt(game, 10)), themes);
-  EXPECT_EQ(Outline(SubmenuAt(game, 11)),
+  EXPECT_EQ(Outline(SubmenuAt(game, 13)), themes);
+  EXPECT_EQ(Outline(SubmenuAt(game, 14)),
             (std::vector<std::string>{"3001 str:4004?", "3002 str:4005?", "3003 str:4006?"}));
   EXPECT_EQ(Outline(SubmenuAt(bar, 1)),
             (std::vector<std::string>{"4000 str:70005? ", "4001 str:70006? ", "4002 str:70007? ", "4120 str:80000? ",
@@ -188,13 +189,14 @@ TEST_F(MenuBar, ChecksFollowThemeAndSoundAndAThemeCommandMovesThem) {
 TEST(Accelerators, TableAndKeysReachTheirCommands) {
   HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(103));
   ASSERT_NE(table, nullptr);
-  ACCEL entries[8] = {};
-  ASSERT_EQ(CopyAcceleratorTableW(table, entries, 8), 5);
+  ACCEL entries[10] = {};
+  ASSERT_EQ(CopyAcceleratorTableW(table, entries, 10), 8);
   std::vector<std::string> listed;
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 8; ++i)
     listed.push_back(std::to_string(entries[i].key) + ((entries[i].fVirt & FVIRTKEY) ? "v" : "c") + "=" +
                      std::to_string(entries[i].cmd));
-  EXPECT_EQ(listed, (std::vector<std::string>{"27v=40002", "8v=1002", "112v=1006", "113v=1001", "1c=40001"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"27v=40002", "8v=1002", "112v=1006", "113v=1001", "1c=40001", "114v=4100",
+                                              "115v=4101", "72v=4102"}));
 
   CommandRecorder& recorder = InstallCommandRecorder();
   HWND window = DispatchingWindow();

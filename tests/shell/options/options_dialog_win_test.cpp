@@ -82,11 +82,11 @@ TEST_F(Win32OptionsTest, TemplateCarriesEveryControlWhereItBelongs) {
     int id, x, y, w, h;
   };
   const Place places[] = {
-      {IDC_DRAW_ONE, 14, 19, 70, 10},  {IDC_DRAW_THREE, 14, 32, 70, 10},  {IDC_STANDARD, 107, 19, 60, 10},
-      {IDC_VEGAS, 107, 32, 60, 10},    {IDC_NO_SCORING, 107, 45, 60, 10}, {IDC_SHOW_TIME, 7, 51, 65, 10},
-      {IDC_STATUS_BAR, 7, 66, 64, 10}, {IDC_KEEP_SCORE, 100, 66, 65, 10}, {IDOK, 35, 112, 50, 14},
-      {IDCANCEL, 101, 112, 50, 14},    {IDC_CARDS_GROUP, 7, 7, 90, 40},   {IDC_SCORE_GROUP, 100, 7, 75, 53},
-      {IDC_KEEP_GAME, 7, 81, 172, 10}};
+      {IDC_DRAW_ONE, 14, 19, 70, 10},  {IDC_DRAW_THREE, 14, 32, 70, 10},   {IDC_STANDARD, 107, 19, 60, 10},
+      {IDC_VEGAS, 107, 32, 60, 10},    {IDC_NO_SCORING, 107, 45, 60, 10},  {IDC_SHOW_TIME, 7, 51, 65, 10},
+      {IDC_STATUS_BAR, 7, 66, 64, 10}, {IDC_KEEP_SCORE, 100, 66, 65, 10},  {IDOK, 35, 126, 50, 14},
+      {IDCANCEL, 101, 126, 50, 14},    {IDC_CARDS_GROUP, 7, 7, 90, 40},    {IDC_SCORE_GROUP, 100, 7, 75, 53},
+      {IDC_KEEP_GAME, 7, 81, 172, 10}, {IDC_WINNABLE_ONLY, 7, 95, 168, 10}};
   for (const Place& p : places) {
     RECT expected = {p.x, p.y, p.w, p.h};  // position and size map separately, as at creation
     MapDialogRect(dialog, &expected);
@@ -100,7 +100,7 @@ TEST_F(Win32OptionsTest, TemplateCarriesEveryControlWhereItBelongs) {
     EXPECT_EQ(actual.right, expected.right) << p.id;
     EXPECT_EQ(actual.bottom, expected.bottom) << p.id;
   }
-  RECT size = {0, 0, 186, 133}, client;
+  RECT size = {0, 0, 186, 147}, client;
   MapDialogRect(dialog, &size);
   GetClientRect(dialog, &client);
   EXPECT_EQ(client.right, size.right);
