@@ -501,6 +501,69 @@ def check_new_game(game, before):
          game.pixels(game.shot(), game.tableau_rect()) != before['tableau'])
 
 
+CHOSEN_DEAL = '12345'
+
+
+def table_pixels(game):
+    return game.settled(game.table_rect())
+
+
+def check_select_deal(game, before):
+    """The deal-number dialog takes a number; the same number deals the same cards."""
+    what = 'the deal-number dialog'
+    game.dialog(what, lambda w: any(c['id'] == 5102 for c in w['controls']))
+
+    def typed():
+        click(game.control(5102)['rect'])
+        key('ctrl+a')
+        xdotool('type', '--delay', 30, CHOSEN_DEAL)
+        try:
+            return poll('the number typed', lambda: game.control(5102)['text'] == CHOSEN_DEAL, timeout=10)
+        except Failure:
+            return False
+    poll('the deal number in the dialog', typed, timeout=45)
+    game.press(what, 1, until=lambda control: control is None)
+    poll('the dialog closed', game.no_dialog)
+    poll('the chosen deal on the table', game.dealt_table)
+    shown = table_pixels(game)
+    if before.get('differs') and shown == before['differs']:
+        raise Failure('Select Deal: the table did not change')
+    if game.chosen_deal is not None and shown != game.chosen_deal:
+        raise Failure(f'Select Deal: deal {CHOSEN_DEAL} dealt other cards the second time')
+    game.chosen_deal = shown
+
+
+def before_deal_again(game):
+    """Another deal on the table first, so that the same cards can only come from the number."""
+    make_a_move(game)
+    return Context(differs=table_pixels(game))
+
+
+def before_select_again(game):
+    game.close_menus()
+    game.activate()
+    key('F2')  # a new deal by the accelerator
+    poll('another deal on the table', lambda: game.dealt_table() and table_pixels(game) != game.chosen_deal)
+    return Context(differs=table_pixels(game))
+
+
+def check_restart_deal(game, before):
+    poll('Undo greyed after the restart', lambda: undo_greyed(game))
+    poll('the deal as it was dealt', lambda: table_pixels(game) == game.chosen_deal)
+
+
+def check_hint(game, before):
+    """A hint flashes piles for a moment, or notes in the status bar that no move is left: it moves
+    no card and leaves the game as it was."""
+    poll('the table as before the hint', lambda: table_pixels(game) == before['table'])
+    if game.windows() or game.ended():
+        raise Failure('Hint: a dialog opened or the game ended')
+
+
+def before_hint(game):
+    return Context(table=table_pixels(game))
+
+
 def sound_check(expected):
     def check(game, _):
         poll(f'IsSoundEnabled={expected} in the settings',
@@ -553,8 +616,8 @@ def check_card_back(game, before):
 
 
 OPTIONS = 'the Options dialog'
-DRAW_ONE, DRAW_THREE, SHOW_TIME, STATUS_BAR, STANDARD, VEGAS, NONE, KEEP_SCORE, KEEP_GAME = (
-    1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 5250)
+DRAW_ONE, DRAW_THREE, SHOW_TIME, STATUS_BAR, STANDARD, VEGAS, NONE, KEEP_SCORE, KEEP_GAME, WINNABLE_ONLY = (
+    1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 5250, 5150)
 
 
 # What is done in the dialog, in order: ('set', control, checked), ('enabled', control, enabled)
@@ -591,15 +654,17 @@ def check_options_first(game, _):
 
 def check_options_second(game, _):
     """The stored choices read back; Standard greys keep score, Vegas brings it back as it was; then
-    every control back to its default but the scoring: None."""
+    every control back to its default but the scoring: None; and winnable deals only (last, since
+    it changes what the next deals are)."""
     fill_options(game, [('shows', KEEP_SCORE, True), ('shows', DRAW_THREE, True),
                         ('set', STANDARD, True), ('enabled', KEEP_SCORE, False),
                         ('set', VEGAS, True), ('enabled', KEEP_SCORE, True), ('shows', KEEP_SCORE, True),
                         ('set', KEEP_SCORE, False), ('set', NONE, True), ('enabled', KEEP_SCORE, False),
                         ('set', DRAW_ONE, True), ('set', SHOW_TIME, True), ('set', STATUS_BAR, True),
-                        ('set', KEEP_GAME, False)])
+                        ('set', KEEP_GAME, False), ('set', WINNABLE_ONLY, True)])
     close_options(game)
     poll('KeepOnClose=0 in the settings', lambda: setting(game, 'SavedGame', 'KeepOnClose') == '0')
+    poll('WinnableOnly=1 in the settings', lambda: setting(game, 'Deals', 'WinnableOnly') == '1')
     poll('the status bar shown again', lambda: game.state()['statusVisible'])
     time_text = game.texts[ENGLISH][50024].strip()
     points_text = game.texts[ENGLISH][50023].strip()
@@ -911,6 +976,10 @@ def accelerator(name):
 FIRST_RUN = [
     Step('Undo (Alt+G, U)', 1002, 'keys', check_undo, before_undo),
     Step('New Game', 1001, 'mouse', check_new_game, before_new_game),
+    Step('Select Deal', 4100, 'mouse', check_select_deal, before_deal_again),
+    Step('Restart Deal', 4101, 'keys', check_restart_deal, before_deal_again),
+    Step('Select Deal again', 4100, 'keys', check_select_deal, before_select_again),
+    Step('Hint', 4102, 'mouse', check_hint, before_hint),
     Step('Sound off', 3701, 'mouse', sound_check(0)),
     Step('Sound on', 3701, 'keys', sound_check(1)),
     Step('Theme Light', 3506, 'mouse', theme_check(5), before_theme),
@@ -1001,6 +1070,7 @@ def main():
     game = Game(build_dir, out)
     game.texts = archive_texts()
     game.boards = {}
+    game.chosen_deal = None
     # A plain surface: the textured ones change from start to start.
     with open(game.ini, 'w', newline='') as ini:
         ini.write('[Quenlore]\r\nm_theme=7\r\nm_lang_id=1\r\n')
