@@ -2,7 +2,8 @@
 # Runs every fuzzer in a folder, FUZZ_JOBS at a time (default: all at once), each
 # for SECONDS (0: no time limit) or, with FUZZ_RUNS set, for that many executions.
 # Each starts from the committed seeds (tests/fuzz/NAME), copied into a scratch
-# corpus (build/fuzz/corpus/NAME) that keeps what the runs find.
+# corpus (build/fuzz/corpus/NAME) that keeps what the runs find, with the extra
+# libFuzzer flags in tests/fuzz/NAME.flags (lines starting with # are comments).
 set -euo pipefail
 dir=$1
 seconds=${2:-10}
@@ -24,7 +25,11 @@ for f in "${fuzzers[@]}"; do
   if [ "$jobs" -gt 0 ]; then
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   fi
-  "$f" "${limit[@]}" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$corpus" \
+  flags=()
+  flag_file=$repo_root/tests/fuzz/$name.flags
+  [ -f "$flag_file" ] && read -r -a flags < <(grep -v '^#' "$flag_file" | tr '\n' ' ') || true
+  "$f" "${limit[@]}" "${flags[@]}" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$dir/../$name-" "$corpus" \
     >"$dir/../$name.log" 2>&1 &
   pids+=($!)
   names+=("$name")
