@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "i18n/utf16_bytes.h"
 #include "settings/profile_functions.h"
 #include "settings/settings_store.h"
 
@@ -27,8 +28,8 @@ std::u16string ReadSection(const std::u16string&, const std::u16string&, size_t 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool installed = (InstallProfileFunctions({.readString = ReadString, .readSection = ReadSection}), true);
   (void)installed;
-  fileText.assign(size / 2, u'\0');
-  for (size_t i = 0; i < fileText.size(); ++i) fileText[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
+  fileText.clear();
+  AppendUtf16Le({data, size}, fileText);
 
   // Every line comes back ended by CR LF, and no NUL of the list survives.
   const std::u16string text = ReadSectionText(u"Section");

@@ -15,6 +15,7 @@
 #include "game/saved_game/saved_game_text.h"
 #include "game/statistics/mode_statistics.h"
 #include "game/statistics/statistics_text.h"
+#include "i18n/utf16_bytes.h"
 #include "leaderboard/leaderboard_tables.h"
 #include "leaderboard/sample_tables.h"
 #include "settings/profile_functions.h"
@@ -33,16 +34,6 @@ void Write(const std::string& fuzzer, const std::string& name, const std::vector
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Two bytes a unit, little-endian: the layout of the fuzzers that read UTF-16.
-std::vector<uint8_t> Utf16Le(const std::u16string& text) {
-  std::vector<uint8_t> bytes;
-  for (char16_t c : text) {
-    bytes.push_back(static_cast<uint8_t>(c));
-    bytes.push_back(static_cast<uint8_t>(c >> 8));
-  }
-  return bytes;
-}
-
 // One byte a unit: the layout of the fuzzers whose texts are plain ASCII.
 std::vector<uint8_t> Narrow(const std::u16string& text, std::vector<uint8_t> bytes = {}) {
   for (char16_t c : text) bytes.push_back(static_cast<uint8_t>(c));
@@ -53,10 +44,10 @@ void WriteLeaderboards() {
   SeedSampleTables(1766000000);
   SaveLeaderboards();
   const std::u16string section = u"Mode1-Points";
-  Write("settings_file_fuzzer", "leaderboard_section", Utf16Le(Profile().readSection(IniPath, section, 65536)));
-  Write("section_decoder_fuzzer", "leaderboard_section", Utf16Le(ReadSectionText(section)));
-  Write("stored_table_fuzzer", "sample_points", Utf16Le(ReadEncodedSection(section)));
-  Write("stored_table_fuzzer", "sample_times", Utf16Le(ReadEncodedSection(u"Mode0-Time")));
+  Write("settings_file_fuzzer", "leaderboard_section", Utf16LeBytes(Profile().readSection(IniPath, section, 65536)));
+  Write("section_decoder_fuzzer", "leaderboard_section", Utf16LeBytes(ReadSectionText(section)));
+  Write("stored_table_fuzzer", "sample_points", Utf16LeBytes(ReadEncodedSection(section)));
+  Write("stored_table_fuzzer", "sample_times", Utf16LeBytes(ReadEncodedSection(u"Mode0-Time")));
 }
 
 void WriteStatistics() {
@@ -66,8 +57,9 @@ void WriteStatistics() {
   CountWin(table.modes[1][1], true, 301);
   CountLoss(table.modes[2][0]);
   WriteSectionText(u"Statistics", FormatStatisticsSection(table));
-  Write("statistics_text_fuzzer", "counted_games", Utf16Le(ReadSectionText(u"Statistics")));
-  Write("settings_file_fuzzer", "statistics_section", Utf16Le(Profile().readSection(IniPath, u"Statistics", 65536)));
+  Write("statistics_text_fuzzer", "counted_games", Utf16LeBytes(ReadSectionText(u"Statistics")));
+  Write("settings_file_fuzzer", "statistics_section",
+        Utf16LeBytes(Profile().readSection(IniPath, u"Statistics", 65536)));
 }
 
 // A deal, the stock turned round and some cards sent up: a kept game with an undo record.
@@ -82,7 +74,7 @@ void WriteKeptGame(const char* name, uint32_t seed, int32_t options, int turns) 
   EndHeadlessKlondike();
   // The first byte is the options the fuzzer checks the game against.
   Write("saved_game_fuzzer", name, Narrow(text, {static_cast<uint8_t>(options & kGameRuleOptions)}));
-  Write("settings_file_fuzzer", name, Utf16Le(text));
+  Write("settings_file_fuzzer", name, Utf16LeBytes(text));
 }
 
 void WritePlacements() {
