@@ -7,7 +7,7 @@ JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 10
 CMAKE_GEN := -G Ninja
 
-.PHONY: soak all deps host win32 test test-host test-win32 run fuzz fuzz-build bench bench-win32 contact-sheet artwork-sheet format format-check clean
+.PHONY: soak all deps host win32 test test-host test-win32 run fuzz fuzz-long fuzz-build bench bench-win32 contact-sheet artwork-sheet format format-check clean
 
 all: win32
 
@@ -42,6 +42,12 @@ fuzz-build: $(FUZZ)/build.ninja
 # A short fuzzing run of every decoder and parser; FUZZ_SECONDS=600 for a long one.
 fuzz: fuzz-build
 	scripts/run-fuzzers.sh $(FUZZ)/fuzzers $(FUZZ_SECONDS)
+
+# The deep run: FUZZ_RUNS executions of every fuzzer, FUZZ_JOBS at a time.
+FUZZ_RUNS ?= 10000000
+FUZZ_JOBS ?= 4
+fuzz-long: fuzz-build
+	FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) scripts/run-fuzzers.sh $(FUZZ)/fuzzers 0
 
 # The sources follow the repository's .clang-format.
 format-check: | deps

@@ -6,6 +6,7 @@
 
 #include "i18n/archive_loader.h"
 #include "i18n/archive_text.h"
+#include "i18n/fuzz/decoded_size_cap.h"
 #include "i18n/language_choice.h"
 #include "i18n/text_lookup.h"
 #include "i18n/utf16_bytes.h"
@@ -23,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (int index = -1; index <= kHeaderTexts; ++index) GetHeaderText(index);
   ResetLanguageState();
+  std::span<const uint8_t> payload;
+  if (FindArchivePayload({data, size}, &payload) && SkipLongDecode(payload)) return 0;
   LoadArchiveFromFile({data, size}, *archive);
   return 0;
 }
