@@ -9,7 +9,7 @@ solver=$2
 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/wine-env.sh"
-source "$here/window_geometry.sh"
+source "$here/screen.sh"
 deal=33
 name=Solverline
 mkdir -p "$out"
@@ -21,7 +21,6 @@ printf '[Quenlore]\r\nm_options=68\r\n' >"$out/Quenlore.ini"
 "$solver" --draw 1 --seconds 20 --moves "$deal" >"$out/line.txt"
 grep -q "^deal $deal: won" "$out/line.txt" || { echo "e2e: the solver found no win"; cat "$out/line.txt"; exit 1; }
 
-convert_tool=$([ -x /usr/bin/convert ] && echo /usr/bin/convert || command -v convert)
 game=""
 cleanup() { [ -n "$game" ] && kill "$game" 2>/dev/null; wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT
@@ -42,14 +41,10 @@ start_game() {
   game=$!
   window=$(wait_window '^Quenlore ') || { echo "e2e: the main window did not appear"; exit 1; }
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  read_window_geometry
+  measure_window "$window"
 }
 
 screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
-shot() {
-  import -window root "$out/$1.png"
-  "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
-}
 window_sum() { import -window "$window" rgb:- 2>/dev/null | md5sum; }
 # The table has settled when two looks a moment apart agree (no card in flight), up to 30 s.
 settle() {
