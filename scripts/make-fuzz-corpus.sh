@@ -27,8 +27,8 @@ seed ppmd_round_trip_fuzzer suit_d.svg <"$repo/artwork/suit_d.svg"
 section menu 1 | seed ppmd_round_trip_fuzzer menu_de.txt
 
 # LZARI: sections of the archive text, in UTF-16 as the archive carries them.
-for spec in "menu 1" "Dialogs 3" "Score 5"; do
-  set -- $spec
+for section_and_slot in "menu 1" "Dialogs 3" "Score 5"; do
+  set -- $section_and_slot
   section "$1" "$2" | utf16 >"$scratch/plain"
   "$tools/lzari_tool" e "$scratch/plain" "$scratch/packed"
   seed lzari_decode_fuzzer "${1}_$2.lzari" <"$scratch/packed"
@@ -52,8 +52,8 @@ awk '/^##=/ { lang++ } lang == 3 { exit } /^\[/ { keep = ($0 == "[INFO]" || $0 =
 { echo "[Score]"; section Score 4; } | sed 's/$/\r/' | iconv -f UTF-8 -t CP1252//TRANSLIT | seed translation_file_fuzzer score_4.txt
 
 # Help markup: the help texts of two languages, one per line, in UTF-16.
-for spec in "2 en" "1 de"; do
-  set -- $spec
+for slot_and_name in "2 en" "1 de"; do
+  set -- $slot_and_name
   section Help "$1" | cut -d= -f2- >"$scratch/help"
   head -c 3000 "$scratch/help" | utf16 | seed help_page_fuzzer "help_$2.utf16"
 done

@@ -69,7 +69,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 base_kb=$(printf '%s\n' "${memory[@]:$warmup:5}" | median)
 end_kb=$(printf '%s\n' "${memory[@]: -5}" | median)
 growth_kb=$((end_kb - base_kb))
-echo "soak: $rounds rounds of $kinds; after round $warmup: windows $base_windows throughout; memory $base_kb kB after the warm-up, $end_kb kB at the end: $growth_kb kB ($(( growth_kb * 1000 / (rounds - warmup > 0 ? rounds - warmup : 1) )) bytes a round; bound $((bound_mb * 1024)) kB)"
+echo "soak: $rounds rounds of $kinds; after round $warmup: windows $base_windows throughout; memory $base_kb kB after the warm-up, $end_kb kB at the end: $growth_kb kB ($(( growth_kb * 1024 / (rounds - warmup > 0 ? rounds - warmup : 1) )) bytes a round; bound $((bound_mb * 1024)) kB)"
 [ "$growth_kb" -le $((bound_mb * 1024)) ] || { echo "soak: memory grew by $growth_kb kB"; status=1; }
 kill -0 "$game" 2>/dev/null || { echo "soak: the program ended during the soak"; status=1; }
 exit $status

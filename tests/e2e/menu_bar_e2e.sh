@@ -7,7 +7,7 @@ exe=$1
 out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/wine-env.sh"
-convert_tool=$([ -x /usr/bin/convert ] && echo /usr/bin/convert || command -v convert)
+source "$here/screen.sh"
 
 game=""
 cleanup() {
@@ -15,11 +15,6 @@ cleanup() {
   wineserver -k 2>/dev/null || true
 }
 trap cleanup EXIT
-
-shot() {
-  import -window root "$out/$1.png"
-  "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
-}
 
 # theme index, name for the check
 run_theme() {
@@ -32,21 +27,13 @@ run_theme() {
   printf '[Quenlore]\r\nm_theme=%s\r\n' "$theme" >"$folder/Quenlore.ini"
   wine "$folder/Quenlore.exe" >"$folder/game.log" 2>&1 </dev/null &
   game=$!
-  local window=""
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Quenlore' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "e2e: the main window did not appear ($kind)"; cat "$folder/game.log"; exit 1; }
+  local window
+  window=$(wait_window '^Quenlore' 30) ||
+    { echo "e2e: the main window did not appear ($kind)"; cat "$folder/game.log"; exit 1; }
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   xdotool mousemove 1900 1060  # away from the bar
-  local info X Y W screen_width
-  info=$(xwininfo -id "$window")
-  X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  W=$(awk '/Width:/ { print $NF }' <<<"$info")
-  screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
+  measure_window "$window"
+  local W=$WIDTH
 
   # The bar is painted after the first paint of the window: poll until it shows.
   local deadline=$((SECONDS + 30)) found=""

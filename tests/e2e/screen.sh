@@ -9,7 +9,19 @@ shot() {
   "$convert_tool" "$out/$1.png" -depth 8 "rgb:$out/$1.rgb"
 }
 
-# Sets X, Y, WIDTH, HEIGHT and geometry ("screen-width X Y WIDTH HEIGHT") for a window.
+# Prints the id of the first visible window whose name matches, polling for up
+# to SECONDS (60 by default); fails when none appears.
+wait_window() {
+  local found="" tries=$((${2:-60} * 10))
+  for _ in $(seq "$tries"); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Sets X, Y, WIDTH, HEIGHT, screen_width and geometry ("screen-width X Y WIDTH HEIGHT") for a window.
 # xwininfo, not xdotool, gives the client area's true origin under a window manager.
 measure_window() {
   local info
@@ -18,7 +30,6 @@ measure_window() {
   Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
   WIDTH=$(awk '/Width:/ { print $NF }' <<<"$info")
   HEIGHT=$(awk '/Height:/ { print $NF }' <<<"$info")
-  local screen_width
   screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
   geometry="$screen_width $X $Y $WIDTH $HEIGHT"
 }

@@ -25,17 +25,6 @@ game=""
 cleanup() { [ -n "$game" ] && kill "$game" 2>/dev/null; wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT
 
-# Polls for a visible window whose name matches, up to 60 s.
-wait_window() {
-  local found=""
-  for _ in $(seq 600); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 start_game() {
   wine "$game_exe" >>"$out/game.log" 2>&1 </dev/null &
   game=$!
@@ -44,7 +33,6 @@ start_game() {
   measure_window "$window"
 }
 
-screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
 window_sum() { import -window "$window" rgb:- 2>/dev/null | md5sum; }
 # The table has settled when two looks a moment apart agree (no card in flight), up to 30 s.
 settle() {

@@ -12,13 +12,7 @@ game=$!
 cleanup() { kill "$game" 2>/dev/null || true; wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT
 
-window=""
-for _ in $(seq 150); do
-  window=$(xdotool search --onlyvisible --name '^Quenlore' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "e2e: the main window did not appear"; cat "$log"; exit 1; }
+window=$(wait_window '^Quenlore' 15) || { echo "e2e: the main window did not appear"; cat "$log"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 measure_window "$window"
